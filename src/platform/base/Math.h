@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+// Space is left-handed: x right, y up, z forward. Angles are degrees.
+namespace pebblor {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+inline constexpr Vec3 kRight{1, 0, 0};
+inline constexpr Vec3 kUp{0, 1, 0};
+inline constexpr Vec3 kForward{0, 0, 1};
+inline constexpr Quat kNoRotation{1, 0, 0, 0};
+
+// An axis-aligned rectangle.
+struct Rect {
+  Vec2 min{0};
+  Vec2 max{0};
+
+  Vec2 Size() const { return max - min; }
+  Vec2 Center() const { return (min + max) * 0.5f; }
+  bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
+};
+
+// A value that is not a number gives 0.
+constexpr float Clamp01(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
+
+// `part / whole` within 0..1; a whole of 0 or less counts as complete.
+constexpr float Progress(float part, float whole) { return whole > 0 ? Clamp01(part / whole) : 1; }
+
+// `t` is clamped to 0..1.
+template <class T>
+constexpr T Lerp(const T& from, const T& to, float t) {
+  return from + (to - from) * Clamp01(t);
+}
+
+// Truncates towards zero; values out of range saturate, and one that is not a number gives 0.
+int ToInt(double value);
+
+// Zero for a vector shorter than 1e-5.
+Vec3 Normalized(Vec3 v);
+
+// Euler angles are applied z, then x, then y; yaw 90 faces +x.
+Quat FromEuler(Vec3 degrees);
+// Each angle is within 0..360.
+Vec3 ToEuler(Quat rotation);
+// No rotation for a zero direction.
+Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+
+// One step of a critically damped approach to `target`; `velocity` carries the state between steps.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
+
+}  // namespace pebblor

@@ -1,0 +1,7 @@
+#include "platform/base/Version.h"
+
+namespace pebblor {
+
+const char* AppVersion() { return PEBBLOR_VERSION; }
+
+}  // namespace pebblor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace pebblor {
+
+// A node's rectangle, tied by anchors to the rectangle of its parent. The pivot is at the node's origin and y is up.
+// Every change takes effect at once, on the children too. Templates call it `Rect`.
+class RectTransform : public Component {
+ public:
+  // Fractions of the parent's rectangle, from its bottom left.
+  Vec2 AnchorMin() const { return m_anchorMin; }
+  Vec2 AnchorMax() const { return m_anchorMax; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  Vec2 Pivot() const { return m_pivot; }
+  void SetPivot(Vec2 pivot);
+
+  // Of the pivot, from its place between the anchors.
+  Vec2 AnchoredPosition() const;
+  void SetAnchoredPosition(Vec2 position);
+  // The size beyond the span of the anchors.
+  Vec2 SizeDelta() const { return m_sizeDelta; }
+  void SetSizeDelta(Vec2 sizeDelta);
+
+  Vec2 Size() const { return m_size; }
+  void SetSize(Vec2 size);
+  // In the node's own space.
+  Rect LocalRect() const { return {-m_pivot * m_size, (1.f - m_pivot) * m_size}; }
+
+ private:
+  Vec2 m_anchorMin{0.5f};
+  Vec2 m_anchorMax{0.5f};
+  Vec2 m_pivot{0.5f};
+  Vec2 m_sizeDelta{100};
+  Vec2 m_size{100};
+};
+
+}  // namespace pebblor
