@@ -1,0 +1,21 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace pebblor {
+
+enum class ChestRarity { Free = 1, Rare, Epic, Legendary, FreeMgr };
+BOOST_DESCRIBE_ENUM(ChestRarity, Free, Rare, Epic, Legendary, FreeMgr)
+
+enum class ChestRewardType { Manager, Cash };
+
+// One thing that came out of a chest.
+struct ChestRewardData {
+  ChestRewardType rewardType = ChestRewardType::Manager;
+  // The card of a `Manager` line.
+  int rewardID = 0;
+  // Pieces of that card, or gold.
+  double rewardCount = 0;
+};
+
+}  // namespace pebblor
