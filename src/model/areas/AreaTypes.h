@@ -1,0 +1,16 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace pebblor {
+
+BOOST_DEFINE_ENUM_CLASS(AreaType, Machine, Sand, Office, AutoArea, MiningFactory)
+
+// The stats of each area. Their names are part of saved keys and analytics events.
+BOOST_DEFINE_ENUM_CLASS(MachineDataType, MachineLv, ProductSpeed, ForkliftCount, ForkliftCapacity, StationCapacity)
+BOOST_DEFINE_ENUM_CLASS(SandDataType, ExcavatorCount, ExcavatorSpeed, ExcavatorCapacity, TruckCount)
+BOOST_DEFINE_ENUM_CLASS(OfficeDataType, TruckSpeed, BrickPrice, ForkliftSpeed)
+BOOST_DEFINE_ENUM_CLASS(AutoAreaDataType, RigSpeed, RigCapacity)
+BOOST_DEFINE_ENUM_CLASS(MiningFactoryType, MachineLv, ProductSpeed, MinePrice, ExcavatorCount)
+
+}  // namespace pebblor

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pebblor {
+
+enum class CurrencyType { Cash, Diamond };
+
+}  // namespace pebblor
