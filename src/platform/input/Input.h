@@ -14,7 +14,8 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-// This frame's input. The pointer is the first finger; the mouse's first button counts as a finger.
+// This frame's input. The pointer is the first finger; the mouse's first button counts as a finger. A finger
+// stays where it went down until it has moved a hundredth of the screen's width, so an unsteady tap is no drag.
 namespace Input {
 
 std::span<const Touch> Touches();
@@ -34,6 +35,9 @@ void FeedWheel(Vec2 position, float notches);
 void FeedKey(char key);
 // Ends every touch without a tap or click, as when focus is lost.
 void CancelTouches();
+
+// The frame's input step: takes what was fed, and passes presses on to the interface or the scene.
+void BeginFrame();
 
 }  // namespace Input
 }  // namespace pebblor

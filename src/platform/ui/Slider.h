@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace pebblor {
+
+// A bar that shows a value from 0 to 1 as the fill amount of an image below it. The player cannot move it.
+//
+//   Slider = { fill = "imgFill", value = 0 }   -- the image's path
+class Slider : public Component {
+ public:
+  float Value() const { return m_value; }
+  void SetValue(float value);
+
+ protected:
+  void Load(const Props& props) override;
+  void OnCreate() override { SetValue(m_value); }
+
+ private:
+  std::string m_fillPath;
+  float m_value = 0;
+};
+
+}  // namespace pebblor
