@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/Math.h"
+
+namespace pebblor {
+
+class Engine;
+
+namespace gl {
+class Context;
+}
+
+// The game's portrait window and its main loop. Make it before the engine, so that it outlives all that is drawn in it.
+class Window {
+ public:
+  // Opens as large as fits the desktop. Throws StartError when there is no display or no OpenGL ES 3.
+  explicit Window(const std::string& title);
+  ~Window();
+
+  // Of the picture, in pixels. It keeps its portrait shape whatever shape the window is given.
+  glm::ivec2 PictureSize() const;
+
+  // Runs and draws frames, at most 60 a second and none while minimised, until the window is closed or the process gets
+  // SIGINT or SIGTERM. Then it calls Engine::Quit.
+  void Run(Engine& engine);
+
+ private:
+  std::unique_ptr<gl::Context> m_context;
+};
+
+}  // namespace pebblor
