@@ -41,6 +41,7 @@ std::string Format(std::string_view text, const Args&... args) {
 std::string FormatNumber(const FormatArg& number, std::string_view pattern = {});
 
 // Patterns are like "mm\:ss" and "hh\:mm\:ss": each field is its own part of the duration, so hours wrap at 24.
+// A negative duration counts as 0.
 std::string FormatDuration(double seconds, std::string_view pattern);
 
 // White space around the number is allowed. Nothing for any other text, or a value out of range or not finite.
