@@ -1,0 +1,26 @@
+#include "framework/AcNumMgr.h"
+
+#include <cmath>
+
+#include "framework/tables/RefUnits.h"
+#include "platform/base/Format.h"
+
+namespace pebblor::AcNumMgr {
+
+std::string ACNum(double number, bool decimal, int unitCount) {
+  constexpr double kUnitStep = 1000;
+  const double limit = std::pow(10.0, unitCount);
+  if (number < limit || !std::isfinite(number)) return FormatNumber(number, decimal ? "#0.0" : "#0");
+
+  int steps = 0;
+  for (; number >= limit && number > 0; ++steps) number /= kUnitStep;
+  return FormatNumber(number, "##.##") + GetUnit(steps);
+}
+
+std::string GetUnit(int n) {
+  if (n < 1 || n >= std::ssize(RefUnits::CacheMap())) return {};
+  const RefUnits* unit = RefUnits::GetRef(n - 1);
+  return unit ? unit->part : std::string();
+}
+
+}  // namespace pebblor::AcNumMgr

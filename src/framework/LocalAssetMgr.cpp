@@ -1,0 +1,48 @@
+#include "framework/LocalAssetMgr.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/base/Log.h"
+#include "platform/content/Resources.h"
+#include "platform/core/Registry.h"
+
+namespace pebblor::LocalAssetMgr {
+namespace {
+
+template <class Asset>
+Asset Logged(Asset asset, std::string_view loader, std::string_view path) {
+  if (!asset) Log::Error("Failed {} from {}", loader, path);
+  return asset;
+}
+
+const Template* LoadTemplate(std::string_view loader, const std::string& path) {
+  return Logged(Resources::LoadTemplate(path), loader, path);
+}
+
+}  // namespace
+
+std::optional<std::string> Load_RefData(std::string_view name) {
+  const std::string path = fmt::format("refdata/{}", name);
+  return Logged(Resources::ReadFile(path + ".tsv"), "Load_RefData", path);
+}
+
+std::optional<std::string> Load_Asset(std::string_view folder, std::string_view file) {
+  const std::string path = fmt::format("{}/{}", folder, file);
+  return Logged(Resources::ReadFile(path), "Load_Asset", std::string_view(path).substr(0, path.rfind('.')));
+}
+
+const Template* Load_UI(std::string_view name) { return LoadTemplate("UIPrb_Local", fmt::format("ui/Win_{}", name)); }
+
+const Template* Load_UITemplate(std::string_view name) {
+  return LoadTemplate("Load_UITemplate", fmt::format("ui/Templates/{}", name));
+}
+
+const Template* Load_Template(std::string_view path) {
+  return LoadTemplate("Load_Template", fmt::format("Templates/{}", path));
+}
+
+const AudioClip* Load_Music(std::string_view name) {
+  const std::string path = fmt::format("Sound/{}", name);
+  return Logged(Registry::Get<Audio>().LoadClip(path), "Load_Music", path);
+}
+
+}  // namespace pebblor::LocalAssetMgr

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pebblor {
+
+class Template;
+struct AudioClip;
+
+// Where each kind of content lies under data/. What is missing is logged as an error and yields nothing.
+namespace LocalAssetMgr {
+
+std::optional<std::string> Load_RefData(std::string_view name);
+// `file` includes its ending.
+std::optional<std::string> Load_Asset(std::string_view folder, std::string_view file);
+
+// The template of the window class `name`.
+const Template* Load_UI(std::string_view name);
+const Template* Load_UITemplate(std::string_view name);
+const Template* Load_Template(std::string_view path);
+
+const AudioClip* Load_Music(std::string_view name);
+
+}  // namespace LocalAssetMgr
+
+}  // namespace pebblor
