@@ -28,6 +28,8 @@ class Template {
  private:
   static void Register(std::string_view name, Node::Maker make);
   static void Build(Node& node, const Props& props);
+  static void LoadNode(Node& node, const Props& props);
+  static void LoadComponents(Node& node, const Props& props);
   static void BuildChildren(Node& parent, std::span<const Props> items);
 
   std::string m_file;

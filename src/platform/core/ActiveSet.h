@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/Guarded.h"
+
 namespace pebblor {
 
 // Objects that get a step each frame, in the order they were added. Adding and removing during a walk is safe; what is
@@ -27,7 +29,7 @@ class ActiveSet {
   void ForEach(Visit visit) {
     ++m_walks;
     for (std::size_t i = 0, count = m_items.size(); i < count; ++i) {
-      if (m_items[i]) visit(*m_items[i]);
+      if (m_items[i]) Guarded([&] { visit(*m_items[i]); });
     }
     if (--m_walks == 0 && m_hasGaps) {
       std::erase(m_items, nullptr);

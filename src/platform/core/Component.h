@@ -64,6 +64,7 @@ class Component {
   virtual void OnUpdate();
 
   void RefreshActive();
+  void Start();
 
   Node* m_node = nullptr;
   std::unique_ptr<Component> (*m_make)() = nullptr;

@@ -84,8 +84,8 @@ class Node {
   template <class T>
   std::vector<T*> GetComponentsInChildren();
   // Run Component::OnPress and Component::OnTap of the active components.
-  void NotifyPress();
-  void NotifyTap();
+  void NotifyPress() { Notify(&Component::OnPress); }
+  void NotifyTap() { Notify(&Component::OnTap); }
 
   // Placement within the parent.
   Vec3 LocalPosition() const { return m_position; }
@@ -128,14 +128,16 @@ class Node {
   }
 
   Component& Attach(Maker make);
+  // The child is not active in the scene before its RefreshActive.
+  Node& AddChild(std::string name);
   Node& Adopt(std::unique_ptr<Node> child);
-  Node& Enter(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
   void CopyInto(Node& copy) const;
   void RefreshActive();
   void MarkActive(std::vector<Component*>& changed);
   void MarkMoved();
   void End();
+  void Notify(void (Component::*step)());
   [[noreturn]] void ThrowMissing(std::string_view path, std::string_view component) const;
 
   std::string m_name;

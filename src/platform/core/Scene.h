@@ -41,6 +41,8 @@ class Scene {
   std::unique_ptr<Node> m_root;
   ActiveSet<Component> m_starting;
   ActiveSet<Component> m_updating;
+  // A stack of the components whose node has just changed state and which have yet to hear of it.
+  std::vector<Component*> m_changing;
   std::vector<std::unique_ptr<Node>> m_destroyed;
 };
 

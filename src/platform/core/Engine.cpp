@@ -1,0 +1,86 @@
+#include "platform/core/Engine.h"
+
+#include <cassert>
+
+#include "platform/base/StartError.h"
+#include "platform/content/Template.h"
+#include "platform/core/Routines.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace pebblor {
+namespace {
+
+Engine* s_current = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
+  assert(!s_current);
+  s_current = this;
+  try {
+    m_store = std::make_unique<KeyValueStore>(m_options.saveDir);
+  } catch (const StartError&) {
+    s_current = nullptr;
+    throw;
+  }
+  Registry::Get<Scene>();
+  RegisterPlatformComponents();
+}
+
+Engine::~Engine() {
+  // Components go first, while everything that they registered with is still there.
+  Registry::Get<Scene>().End();
+  Registry::Clear();
+  m_store.reset();
+  s_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(s_current);
+  return *s_current;
+}
+
+bool Engine::Exists() { return s_current != nullptr; }
+
+void Engine::Step(float seconds) {
+  Scene& scene = Registry::Get<Scene>();
+  Routines& routines = Registry::Get<Routines>();
+  m_options.clock.Advance(seconds);
+  Registry::Get<Time>().Advance(seconds);
+
+  // Input.
+
+  scene.RunFirstFrames();
+  scene.RunUpdates();
+  routines.Run();
+
+  // Tweens, animators, agents.
+
+  // Particles.
+
+  // Layout.
+
+  routines.RunEndOfFrame();
+  scene.FreeDestroyed();
+  m_store->Commit();
+}
+
+void Engine::SetFocus(bool focused) {
+  if (std::exchange(m_focused, focused) == focused) return;
+  Registry::Get<Scene>().NotifyFocus(focused);
+  m_store->Flush();
+  m_store->Commit();
+}
+
+void Engine::Quit() {
+  if (std::exchange(m_quit, true)) return;
+  Registry::Get<Scene>().NotifyQuit();
+  m_store->Flush();
+  m_store->Commit();
+}
+
+KeyValueStore& KeyValueStore::Current() { return Engine::Current().Store(); }
+
+}  // namespace pebblor
