@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include <boost/describe/enum.hpp>
 
 namespace pebblor {
@@ -12,5 +14,8 @@ BOOST_DEFINE_ENUM_CLASS(SandDataType, ExcavatorCount, ExcavatorSpeed, ExcavatorC
 BOOST_DEFINE_ENUM_CLASS(OfficeDataType, TruckSpeed, BrickPrice, ForkliftSpeed)
 BOOST_DEFINE_ENUM_CLASS(AutoAreaDataType, RigSpeed, RigCapacity)
 BOOST_DEFINE_ENUM_CLASS(MiningFactoryType, MachineLv, ProductSpeed, MinePrice, ExcavatorCount)
+
+// A stat of any area.
+using StatKey = std::variant<MachineDataType, SandDataType, OfficeDataType, AutoAreaDataType, MiningFactoryType>;
 
 }  // namespace pebblor

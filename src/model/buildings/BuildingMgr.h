@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "framework/Singleton.h"
+#include "model/buildings/BuildingInfo.h"
+#include "model/worlds/PerWorld.h"
+
+namespace pebblor {
+
+// The sites of one world's town. The scene decides how many there are, by asking for them.
+class BuildingGroup {
+ public:
+  explicit BuildingGroup(int worldID) : m_worldID(worldID) {}
+
+  BuildingInfo& GetInfo(int index) { return m_sites.try_emplace(index, m_worldID, index).first->second; }
+
+ private:
+  int m_worldID;
+  std::map<int, BuildingInfo> m_sites;
+};
+
+// The towns of all worlds.
+class BuildingMgr : public Singleton<BuildingMgr> {
+ public:
+  void Init() { m_groups.Build(); }
+
+  // Both are null for a world without a row.
+  BuildingGroup* GetGroup(int worldID) const { return m_groups.Find(worldID); }
+  BuildingInfo* GetInfo(int worldID, int index) const {
+    BuildingGroup* group = GetGroup(worldID);
+    return group ? &group->GetInfo(index) : nullptr;
+  }
+
+ private:
+  PerWorld<BuildingGroup> m_groups;
+};
+
+}  // namespace pebblor

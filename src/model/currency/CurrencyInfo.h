@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace pebblor {
+
+// One world's gold: a whole number, which may fall below zero.
+class CurrencyInfo {
+ public:
+  explicit CurrencyInfo(int worldID);
+
+  double Gold() const { return m_gold; }
+  // Rounds halves to even in memory, and away from zero in the saved text. Sends GoldChange.
+  void SetGold(double value);
+  // A negative value spends, and is never refused. The missions hear of both.
+  void AddCoin(double value);
+
+ private:
+  int m_worldID;
+  std::string m_key;
+  double m_gold;
+};
+
+}  // namespace pebblor
