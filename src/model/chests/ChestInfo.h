@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/Saved.h"
+#include "model/chests/RefChest.h"
+
+namespace pebblor {
+
+// One kind of chest, and how many of them the player owns.
+class ChestInfo {
+ public:
+  explicit ChestInfo(const RefChest& refChest);
+
+  const RefChest& Ref() const { return *m_refChest; }
+  int ChestCount() const { return m_chestCount; }
+  void AddChest() { m_chestCount += 1; }
+
+  bool CanBuy() const;
+  // Does nothing when diamonds are short.
+  void BuyChest();
+
+  // Hands a draw to the chest window, which grants it. Unless `isFree`, it takes an owned chest or does nothing.
+  void OpenChest(bool isFree);
+  // A new draw: distinct cards, the rarest first, then the cash if there is any.
+  std::vector<ChestRewardData> GetRewardList() const;
+  // The gold inside, at the present income.
+  double GetCashReward() const;
+
+ private:
+  const RefChest* m_refChest;
+  Saved<int> m_chestCount;
+};
+
+}  // namespace pebblor

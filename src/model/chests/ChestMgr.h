@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include <tsl/ordered_map.h>
+
+#include "framework/Singleton.h"
+#include "model/chests/ChestInfo.h"
+
+namespace pebblor {
+
+// The chests that the player owns, the day's free chests and the free manager chest.
+class ChestMgr : public Singleton<ChestMgr> {
+ public:
+  static constexpr int kMaxFreeCount = 5;
+
+  void Init();
+
+  // In table order.
+  const tsl::ordered_map<ChestRarity, ChestInfo>& ChestInfoDic() const { return m_chestInfoDic; }
+  // Null for a rarity without a row.
+  ChestInfo* GetChestInfo(ChestRarity rarity);
+  void AddChest(ChestRarity rarity);
+
+  // Free chests left today.
+  int FreeCount() const { return m_freeCount; }
+  // Turns one of them into an owned chest. With `isMissionTip` the chest is a gift and none is used up.
+  void GetFreeChest(bool isMissionTip);
+  // Seconds until the free chests are refilled. A refill that is due happens now, and the answer is 0.
+  std::int64_t GetRefreshTime();
+
+  bool CanGetFreeMgrChest() const;
+  void OpenFreeMgrChest();
+
+ private:
+  void CheckTime();
+  void RefreshFreeChest();
+  void SetFreeCount(int count);
+
+  tsl::ordered_map<ChestRarity, ChestInfo> m_chestInfoDic;
+  Saved<int> m_freeCount;
+  Saved<std::int64_t> m_lastDate;
+  Saved<std::int64_t> m_freeMgrChestLastDate;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "model/missions/MissionData.h"
+#include "model/missions/MissionInfo.h"
+
+namespace pebblor {
+
+// One world's missions: three at a time, first the fixed ones in table order and then random ones without end.
+class MissionGroup {
+ public:
+  explicit MissionGroup(int worldID);
+  MissionGroup(const MissionGroup&) = delete;
+
+  // Every row is added before the slots are loaded and filled.
+  void AddData(const RefMission& refMission) { m_missionDataList.emplace_back(m_worldID, refMission); }
+  void InitCurMission();
+
+  int WorldID() const { return m_worldID; }
+  std::deque<MissionInfo>& CurMissionList() { return m_curMissionList; }
+  // Null for a mission that is not this world's.
+  MissionData* GetMissionData(int missionID);
+
+  void MissionValueAdd(MissionType type, double amount);
+  // Slots whose reward can be collected now.
+  int GetCompleteCount() const;
+
+  bool IsCurMissionAllComplete() const;
+  // The diamonds for all three. The caller of AllComplete pays them first.
+  int TotalReward() const;
+  // Counts the group and fills the slots again, if all three are complete.
+  void AllComplete();
+  int CompleteGroupCount() const { return m_completeGroupCount; }
+
+ private:
+  void SetMissionInfo(MissionInfo& slot);
+  void SetRandomMission(MissionInfo& slot);
+
+  int m_worldID;
+  std::vector<MissionData> m_missionDataList;
+  std::deque<MissionInfo> m_curMissionList;
+  Saved<int> m_completeGroupCount;
+};
+
+}  // namespace pebblor
