@@ -4,6 +4,8 @@
 #include "platform/base/Log.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Registry.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Sprite.h"
 
 namespace pebblor::LocalAssetMgr {
 namespace {
@@ -38,6 +40,18 @@ const Template* Load_UITemplate(std::string_view name) {
 
 const Template* Load_Template(std::string_view path) {
   return LoadTemplate("Load_Template", fmt::format("Templates/{}", path));
+}
+
+const Sprite* Load_UISprite(std::string_view atlas, std::string_view name) {
+  const std::string path = fmt::format("Atlas/{}/{}", atlas, name);
+  const Sprite* sprite = Sprite::Load(path);
+  if (!sprite) Log::Error("Load_UISprite: sprite = {}, failed!", path);
+  return sprite;
+}
+
+Material* Load_Material(std::string_view folder, std::string_view name) {
+  const std::string path = fmt::format("{}/{}", folder, name);
+  return Logged(Material::Load(path), "Load_Asset", path);
 }
 
 const AudioClip* Load_Music(std::string_view name) {

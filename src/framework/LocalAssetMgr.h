@@ -6,6 +6,8 @@
 
 namespace pebblor {
 
+class Material;
+class Sprite;
 class Template;
 struct AudioClip;
 
@@ -21,6 +23,8 @@ const Template* Load_UI(std::string_view name);
 const Template* Load_UITemplate(std::string_view name);
 const Template* Load_Template(std::string_view path);
 
+const Sprite* Load_UISprite(std::string_view atlas, std::string_view name);
+Material* Load_Material(std::string_view folder, std::string_view name);
 const AudioClip* Load_Music(std::string_view name);
 
 }  // namespace LocalAssetMgr

@@ -3,6 +3,7 @@
 #include "framework/bus/Send.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
 
 namespace pebblor {
 
@@ -26,6 +27,7 @@ void SettingsMgr::SetOpenSound(bool on) {
 void SettingsMgr::SetCurLang(Language language) {
   Instance().m_curLang = language;
   LocalSave::SetInt(kCurLanguageKey, static_cast<int>(language));
+  Text::SetLanguage(kLanguages[LanguageIndex(language)].locale);
   Send::SendMsg(SendType::LangChange);
 }
 

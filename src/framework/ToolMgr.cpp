@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 
 namespace pebblor::ToolMgr {
 
@@ -41,6 +42,8 @@ Vec2 ScreenToUI(Vec2 screenPoint) {
   const Vec2 screen = Screen::Size();
   return (screenPoint - screen / 2.f) * (kWindowScale.x / screen.x);
 }
+
+Vec3 WorldPosToUI(Vec3 position, const Camera& camera) { return {ScreenToUI(camera.WorldToScreen(position)), 0}; }
 
 std::string GetNexDayIntervalDes() {
   const DateTime now = Clock::LocalNow();

@@ -44,6 +44,8 @@ class WindowMgr : public Singleton<WindowMgr> {
 
  private:
   BaseWindow* GetWindowOrLog(std::string_view name);
+  static BaseWindow* MakeWindow(std::string_view name);
+  Node* FreeMask();
 
   std::map<std::string, BaseWindow*, std::less<>> m_allList;
   std::vector<std::string> m_openList;

@@ -25,7 +25,7 @@ struct Decimal {
     digits.erase(digits.find_last_not_of(up ? '9' : '0') + 1);
     if (!up) return;
     if (digits.empty()) {
-      digits = "1";
+      digits.assign(1, '1');
       ++exponent;
     } else {
       ++digits.back();

@@ -1,0 +1,16 @@
+-- The one scene of a run. Everything else is made from templates while the game plays.
+
+local function layer(name, order)
+  return { name, Rect = {}, Canvas = { order = order }, CanvasAdapt = {} }
+end
+
+return { "Main",
+  { "Main Camera", pos = { -5.7, 10, -12.2 }, rot = { 45, 35, 0 }, Camera = { size = 4 } },
+  { "UIRoot", UIRootTwoD = {},
+    layer("NormalPanel", 0),
+    layer("ModalPanel", 10),
+    layer("TipsPanel", 20),
+    layer("SystemPanel", 30),
+  },
+  { "Launch", Launch = {} },
+}

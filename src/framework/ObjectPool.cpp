@@ -1,0 +1,58 @@
+#include "framework/ObjectPool.h"
+
+#include "framework/LocalAssetMgr.h"
+#include "framework/TimeDelayCtrl.h"
+#include "platform/content/Template.h"
+
+namespace pebblor {
+
+Node& ObjectPool::PoolTrans() {
+  if (!m_poolTrans) m_poolTrans = &Node::Create("Pool");
+  return *m_poolTrans;
+}
+
+Node* ObjectPool::Get(std::string_view folder, std::string_view name, Node* parent, bool resetPos) {
+  if (!parent) parent = &PoolTrans();
+  const std::string key = fmt::format("{}(Clone)", name);
+  Node* object = TakeIdle(key);
+  if (object) {
+    object->SetParent(parent);
+  } else {
+    const Template* source =
+        LocalAssetMgr::Load_Template(folder.empty() ? std::string(name) : fmt::format("{}/{}", folder, name));
+    object = source ? source->Instantiate(parent) : nullptr;
+    if (!object) return nullptr;
+    object->SetName(key);
+  }
+  if (resetPos) {
+    object->SetLocalPosition(Vec3(0));
+    object->SetLocalRotation(kNoRotation);
+  }
+  object->SetActive(true);
+  return object;
+}
+
+void ObjectPool::Recycle(Node& object, bool resetParent) {
+  m_poolDic[object.Name()].push_back({&object, object.Lifetime()});
+  if (resetParent) object.SetParent(&PoolTrans());
+  object.SetActive(false);
+}
+
+void ObjectPool::PlayFx(std::string_view fxName, float time, Vec3 position, Vec3 scale) {
+  Node* effect = Get("Particle", fxName, nullptr, false);
+  if (!effect) return;
+  effect->SetPosition(position);
+  effect->SetLocalScale(scale);
+  TimeDelayCtrl::Instance().AddDelay(time, [this, effect] { Recycle(*effect); });
+}
+
+Node* ObjectPool::TakeIdle(const std::string& key) {
+  for (auto& list = m_poolDic[key]; !list.empty();) {
+    const Idle idle = std::move(list.front());
+    list.pop_front();
+    if (!idle.lifetime.expired()) return idle.object;
+  }
+  return nullptr;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,7 @@
+#include "scene/SceneComponents.h"
+
+namespace pebblor {
+
+void RegisterSceneComponents() {}
+
+}  // namespace pebblor
