@@ -1,9 +1,35 @@
 #include "platform/content/Template.h"
+#include "platform/input/Collider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/PointerTrigger.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RecyclingList.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SizeFitter.h"
+#include "platform/ui/Slider.h"
 
 namespace pebblor {
 
 void RegisterPlatformComponents() {
   // The interface.
+  Template::Register<RectTransform>("Rect");
+  Template::Register<Canvas>();
+  Template::Register<CanvasGroup>();
+  Template::Register<RectMask>();
+  Template::Register<Button>();
+  Template::Register<PointerTrigger>();
+  Template::Register<Slider>();
+  Template::Register<HorizontalLayout>();
+  Template::Register<VerticalLayout>();
+  Template::Register<GridLayout>();
+  Template::Register<SizeFitter>();
+  Template::Register<ScrollView>();
+  Template::Register<RecyclingList>();
+  Template::Register<Collider>();
 
   // The scene.
 

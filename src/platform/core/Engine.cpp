@@ -7,7 +7,9 @@
 #include "platform/core/Routines.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Layout.h"
 
 namespace pebblor {
 namespace {
@@ -50,7 +52,7 @@ void Engine::Step(float seconds) {
   m_options.clock.Advance(seconds);
   Registry::Get<Time>().Advance(seconds);
 
-  // Input.
+  Input::BeginFrame();
 
   scene.RunFirstFrames();
   scene.RunUpdates();
@@ -60,7 +62,7 @@ void Engine::Step(float seconds) {
 
   // Particles.
 
-  // Layout.
+  Layout::UpdateAll();
 
   routines.RunEndOfFrame();
   scene.FreeDestroyed();
@@ -69,6 +71,7 @@ void Engine::Step(float seconds) {
 
 void Engine::SetFocus(bool focused) {
   if (std::exchange(m_focused, focused) == focused) return;
+  if (!focused) Input::CancelTouches();
   Registry::Get<Scene>().NotifyFocus(focused);
   m_store->Flush();
   m_store->Commit();

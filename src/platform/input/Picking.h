@@ -7,12 +7,15 @@
 namespace pebblor {
 
 class Node;
+class PointerTarget;
 
 // What lies under a screen point, and where a node is on the screen.
 namespace Picking {
 
 // The topmost node of any canvas that stops the pointer there, or null.
 Node* InterfaceAt(Vec2 screenPoint);
+// The active control on such a node or nearest above it, or null.
+PointerTarget* ControlOf(const Node* hit);
 // The node of the nearest collider there, whatever interface covers it, or null.
 Node* ColliderAt(Vec2 screenPoint);
 // The node that a press there would go to: a control, else interface that merely stops the pointer, else a collider.

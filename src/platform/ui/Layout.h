@@ -13,6 +13,7 @@ struct Padding {
   float right = 0;
   float bottom = 0;
 
+  // Reads the field `padding`.
   static Padding From(const Props& props);
   Vec2 Total() const { return {left + right, top + bottom}; }
 };
@@ -20,9 +21,10 @@ struct Padding {
 // Something that sizes or places rectangles in the frame's layout step. Disabling it leaves them as they are.
 class Layout : public Component {
  public:
-  // The layout step: canvases, then every active layout until all are at rest, then scroll views. It may also be called
-  // to have the result before the frame ends.
+  // The layout step: canvases, then every active layout until all are at rest, then scroll views.
   static void UpdateAll();
+  // Only the layouts, for code that needs their result before the frame ends.
+  static void Settle();
 
  protected:
   void OnEnable() override;

@@ -30,11 +30,10 @@ class LayoutGroup : public Layout {
   void OnEnable() override;
 
   const std::vector<Item>& Items() const { return m_items; }
+  Vec2 Gap() const { return m_spacing; }
   // Offsets are measured right and down from the top left of the group.
   Vec2 OffsetFor(Vec2 size) const;
-  static void Place(const Item& item, Vec2 offset);
-
-  Vec2 m_spacing{0};
+  static void Place(RectTransform& child, int axis, float offset);
 
  private:
   virtual Vec2 Measure() const = 0;
@@ -44,6 +43,7 @@ class LayoutGroup : public Layout {
   void Gather();
 
   Padding m_padding;
+  Vec2 m_spacing{0};
   Vec2 m_align{0.5f};
   std::vector<Item> m_items;
   Vec2 m_arrangedSize{0};
@@ -53,7 +53,7 @@ class LayoutGroup : public Layout {
 // Children in one line, each at its own size. One that is stretched across the line stays so.
 class LineLayout : public LayoutGroup {
  public:
-  float Spacing() const { return m_spacing[m_axis]; }
+  float Spacing() const { return Gap()[m_axis]; }
 
  protected:
   explicit LineLayout(int axis) : m_axis(axis) {}

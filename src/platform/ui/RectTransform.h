@@ -43,6 +43,7 @@ class RectTransform : public Component {
  private:
   Rect AnchorRect() const;
   void Refresh();
+  void RefreshChildren();
 
   Vec2 m_anchorMin{0.5f};
   Vec2 m_anchorMax{0.5f};

@@ -12,7 +12,8 @@ namespace pebblor {
 class ScrollView;
 
 // Fills the vertical scroll view of its node with a centred grid of equal cells, of which only those in sight exist.
-// They are copies of one child of the content, and are reused but never destroyed.
+// They are copies of one child of the content, and are reused but never destroyed. The content hangs from the view's
+// top.
 //
 //   RecyclingList = { cell = "Cell",   -- that child's name; the first child without it
 //                     columns = 1, spacing = { 0, 0 }, padding = 0 }

@@ -32,7 +32,8 @@ class ScrollView : public Component {
   friend class Layout;
   friend class PointerRouter;
 
-  static void StepAll();
+  // Whether any view changed.
+  static bool StepAll();
 
   // Points are in the view's own space.
   void BeginDrag(Vec2 point);
@@ -42,8 +43,9 @@ class ScrollView : public Component {
   // Stops a glide, and tells whether it was too fast for the press to be meant for anything in the list.
   bool Catch();
 
-  void Step(float seconds);
-  void Glide(float seconds);
+  bool Step(float seconds);
+  float Followed(float seconds);
+  float Glided(float offset, float seconds);
   // Offsets run from 0, with the content's top or left edge at the view's, to the range.
   float Offset() const;
   void SetOffset(float offset);

@@ -6,6 +6,8 @@
 
 namespace pebblor {
 
+class Image;
+
 // A bar that shows a value from 0 to 1 as the fill amount of an image below it. The player cannot move it.
 //
 //   Slider = { fill = "imgFill", value = 0 }   -- the image's path
@@ -20,6 +22,7 @@ class Slider : public Component {
 
  private:
   std::string m_fillPath;
+  Image* m_fill = nullptr;
   float m_value = 0;
 };
 
