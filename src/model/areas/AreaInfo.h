@@ -79,7 +79,4 @@ class AreaInfo {
   std::map<ResearchSkillType, float> m_researchProfits;
 };
 
-// The current world's area of that kind; null before the model has started.
-AreaInfo* CurrentArea(AreaType type);
-
 }  // namespace pebblor

@@ -12,6 +12,9 @@ namespace pebblor {
 // scene rebuilt when the world changes.
 class BaseAreaMgr {
  public:
+  static BaseAreaMgr& Of(AreaType type);
+
+  // The current world's area; null before Init.
   virtual AreaInfo* CurInfo() const = 0;
 
   // Null for a stat without a row.

@@ -39,7 +39,6 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   Saved<std::int64_t> m_offlineDate;
   Saved<bool> m_offlineManager;
   Saved<bool> m_marketingExpert;
-  bool m_hasInit = false;
   bool m_playStarted = false;
 };
 

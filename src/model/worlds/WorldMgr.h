@@ -31,9 +31,11 @@ class WorldMgr : public Singleton<WorldMgr> {
   int GetWorldModelID(int worldID = 0) const;
 
  private:
+  static constexpr const char* kCurWorldKey = "CurWorldID";
+
   void RefreshWorldType();
 
-  Saved<int> m_curWorldID{"CurWorldID", kFirstWorldID};
+  Saved<int> m_curWorldID{kCurWorldKey, kFirstWorldID};
   WorldType m_worldType = WorldType::Land;
   std::vector<WorldInfo> m_worldList;
 };

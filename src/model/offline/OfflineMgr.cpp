@@ -1,0 +1,75 @@
+#include "model/offline/OfflineMgr.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/GameStateMgr.h"
+#include "framework/TimeMgr.h"
+#include "framework/bus/Send.h"
+#include "model/SavedLimits.h"
+#include "model/Screens.h"
+#include "model/boosts/NoAdsMgr.h"
+#include "model/offline/ShopManagerMgr.h"
+#include "model/tutorial/TutorialMgr.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kPaidHours = 2;
+constexpr int kPaidHoursWithManager = 10;
+constexpr std::int64_t kSecondsPerHour = 3600;
+// A shorter absence earns nothing.
+constexpr std::int64_t kShowWindowSeconds = 300;
+
+}  // namespace
+
+void OfflineMgr::Init() {
+  m_offlineDate = Clamped(Saved<std::int64_t>("OfflineDate"), 0, std::numeric_limits<std::int64_t>::max());
+  m_offlineManager.Load("OfflineManager");
+  m_marketingExpert.Load("MarketingExpert");
+}
+
+void OfflineMgr::OnPause(bool paused) {
+  if (GameStateMgr::Instance().CurState() == GameState::Battle) m_playStarted = true;
+  if (!m_playStarted || TutorialMgr::InBaseTutorial()) return;
+
+  if (paused) {
+    m_offlineDate = TimeMgr::GetTimeStamp();
+  } else {
+    Resume();
+  }
+}
+
+void OfflineMgr::Resume() {
+  const std::int64_t capped = CountOffTime(false);
+  const std::int64_t real = CountOffTime(true);
+  Log::Info("OffTime :{}", capped);
+  m_offlineDate = TimeMgr::GetTimeStamp();
+  if (capped < kShowWindowSeconds) return;
+  Screens::Instance().OpenOfflineWindow(capped, real);
+  NoAdsMgr::Instance().CheckDay();
+}
+
+std::int64_t OfflineMgr::CountOffTime(bool ignoreMaxTime) const {
+  if (m_offlineDate == 0) return 0;
+  const std::int64_t away = TimeMgr::GetTimeStamp() - m_offlineDate;
+  return ignoreMaxTime ? away : std::min(away, TotalMaxOffTime() * kSecondsPerHour);
+}
+
+int OfflineMgr::MaxOffTime() const { return OfflineManager() ? kPaidHoursWithManager : kPaidHours; }
+
+int OfflineMgr::TotalMaxOffTime() const {
+  return MaxOffTime() + static_cast<int>(ShopManagerMgr::Instance().GetAddValue(ShopManagerType::Offline));
+}
+
+float OfflineMgr::Profit() {
+  const float base = Instance().MarketingExpert() ? 2 : 1;
+  return base + ShopManagerMgr::Instance().GetAddValue(ShopManagerType::Income);
+}
+
+void OfflineMgr::SetMarketingExpert(bool owned) {
+  m_marketingExpert = owned;
+  Send::SendMsg(SendType::UnlockMarketingExpert);
+}
+
+}  // namespace pebblor
