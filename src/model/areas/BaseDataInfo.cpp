@@ -31,7 +31,7 @@ void TargetSpawn(StageTarget vehicle, Action spawnFx) {
   TimeDelayCtrl::Instance().AddDelay(kSpawnLookTime, [size, spawnFx = std::move(spawnFx)] {
     Stage::Instance().LookAtTarget(StageTarget::None, size);
     spawnFx();
-    QelAdMgr::Instance().ShowInterstitialAD({});
+    QelAdMgr::Instance().ShowInterstitialAD();
   });
 }
 

@@ -1,14 +1,14 @@
 #include "model/currency/Sale.h"
 
+#include "model/ads/NoAdsMgr.h"
 #include "model/boosts/DoubleRVMgr.h"
-#include "model/boosts/NoAdsMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/offline/OfflineMgr.h"
 
 namespace pebblor {
 
 double Sell(float unitPrice, int count) {
-  const double gain = static_cast<double>(unitPrice * static_cast<float>(count)) * NoAdsMgr::Instance().GetProfit();
+  const double gain = static_cast<double>(unitPrice * static_cast<float>(count)) * NoAdsMgr::GetProfit();
   const double doubling = DoubleRVMgr::Instance().InUse() ? 2 : 1;
   CurrencyMgr::Instance().AddCoin(doubling * gain * OfflineMgr::Profit());
   return gain;

@@ -8,7 +8,7 @@
 #include "framework/bus/Send.h"
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
-#include "model/boosts/NoAdsMgr.h"
+#include "model/ads/NoAdsMgr.h"
 #include "model/offline/ShopManagerMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "model/Screens.h"
+#include "model/Stage.h"
+#include "platform/base/Names.h"
+
+// Stand-ins for what lies above the model. Each call is written down as a line, like "LookAtTarget Office 3.5".
+namespace pebblor {
+
+BOOST_DESCRIBE_ENUM(StageTarget, None, SandArea, Machine, Office, FirstExcavator, FirstTruck, FirstForklift,
+                    LastExcavator, LastTruck, LastForklift, LastMiningExcavator)
+
+class Recorder {
+ public:
+  explicit Recorder(std::vector<std::string>& calls) : m_calls(calls) {}
+
+ protected:
+  template <class... Args>
+  void Record(fmt::format_string<Args...> format, Args&&... args) {
+    m_calls.push_back(fmt::format(format, std::forward<Args>(args)...));
+  }
+
+ private:
+  std::vector<std::string>& m_calls;
+};
+
+class FakeStage : public Stage, Recorder {
+ public:
+  using Recorder::Recorder;
+
+  void RebuildArea(AreaType area) override { Record("RebuildArea {}", EnumName(area)); }
+  float CameraSize() const override { return 4; }
+  void LookAtTarget(StageTarget target, float size) override { Record("LookAtTarget {} {}", EnumName(target), size); }
+  void SetCameraLookPos(StageTarget target) override { Record("SetCameraLookPos {}", EnumName(target)); }
+  void ClickSpeedUp(StageTarget vehicle) override { Record("ClickSpeedUp {}", EnumName(vehicle)); }
+  Action SpawnFx(StageTarget vehicle) override {
+    if (!hasVehicles) return {};
+    return [this, vehicle] { Record("SpawnFx {}", EnumName(vehicle)); };
+  }
+
+  bool hasVehicles = true;
+};
+
+class FakeScreens : public Screens, Recorder {
+ public:
+  using Recorder::Recorder;
+
+  void ShowTip(std::string_view text) override { Record("ShowTip {}", text); }
+  void CloseUpgradeWindow(AreaType area) override { Record("CloseUpgradeWindow {}", EnumName(area)); }
+  void OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) override {
+    Record("OpenOfflineWindow {} {}", cappedSeconds, realSeconds);
+  }
+  void NextGuideHint() override { Record("NextGuideHint"); }
+  void CloseGuideWindow() override { Record("CloseGuideWindow"); }
+  void OpenBattleWindow() override { Record("OpenBattleWindow"); }
+};
+
+}  // namespace pebblor
