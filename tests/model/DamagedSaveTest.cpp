@@ -1,0 +1,66 @@
+#include <cmath>
+#include <limits>
+
+#include "model/ModelTest.h"
+#include "model/areas/StatRow.h"
+#include "model/areas/autoarea/AutoAreaMgr.h"
+#include "model/areas/machine/MachineMgr.h"
+#include "model/areas/office/OfficeMgr.h"
+#include "model/buildings/BuildingMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/orders/OrderMgr.h"
+
+namespace pebblor {
+namespace {
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+using Junk = std::variant<int, float, const char*>;
+
+// Every key of the first world's economy holds the same junk.
+class DamagedSaveTest : public ModelTest, public testing::WithParamInterface<Junk> {
+ protected:
+  void SetUp() override {
+    for (const char* key :
+         {"CurWorldID", "Diamond", "GameCount", "TutorialID", "OfflineDate", "1_Gold", "1_MachineAreaLv", "1_SandAreaLv",
+          "1_OfficeAreaLv", "1_AutoAreaLv", "1_MachineLv", "1_ProductSpeed", "1_ForkliftSpeed", "1_ForkliftCount",
+          "1_TruckCount", "1_RigSpeed", "MiningFactory_1_MachineLv", "1_MachineSandCount", "1_Station_0_CurItemCount",
+          "1_AutoAreaSandCount", "1_OrderState", "1_OrderRarity", "1_OrderTarget", "1_OrderTargetTime",
+          "1_OrderRemainTime", "1_OrderCurBrick", "1_BuildingStep_0"}) {
+      if (const int* whole = std::get_if<int>(&GetParam())) LocalSave::SetInt(key, *whole);
+      if (const float* real = std::get_if<float>(&GetParam())) LocalSave::SetFloat(key, *real);
+      if (const auto* text = std::get_if<const char*>(&GetParam())) LocalSave::SetString(key, *text);
+    }
+  }
+};
+
+TEST_P(DamagedSaveTest, TheGameStartsWithinItsRanges) {
+  StartModel();
+  StartPlay();
+  MachineMgr::Instance().AddSand(30, true);
+  OfficeMgr::Instance().Gain(6);
+  Wait(2);
+
+  EXPECT_EQ(WorldMgr::Instance().CurWorldID(), 1);
+  EXPECT_TRUE(std::isfinite(CurrencyMgr::Instance().GetCoin() + CurrencyMgr::Instance().Diamond()));
+  for (const auto& type : kEnumerators<AreaType>) {
+    const AreaInfo& area = *BaseAreaMgr::Of(type.value).CurInfo();
+    EXPECT_THAT(area.AreaLv(), AllOf(Ge(1), Le(5)));
+    EXPECT_THAT(area.GetAreaLvProgress(), AllOf(Ge(0), Le(1)));
+    for (const auto& record : area.Records()) EXPECT_THAT(record->Lv(), AllOf(Ge(1), Le(record->Row().TopLv())));
+  }
+  EXPECT_GT(MachineMgr::Instance().CurInfo()->SandCount(), 0);
+  EXPECT_THAT(AutoAreaMgr::Instance().CurInfo()->SandCount(), AllOf(Ge(0), Le(1e9f)));
+  EXPECT_EQ(OrderMgr::Instance().CurOrder()->State(), OrderState::Idle);
+  EXPECT_GT(OrderMgr::Instance().CurOrder()->Target(), 0);
+  EXPECT_THAT(BuildingMgr::Instance().GetInfo(1, 0)->BuildingStep(), AllOf(Ge(0), Le(2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Junk, DamagedSaveTest,
+                         testing::ValuesIn(std::vector<Junk>{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0,
+                                               std::numeric_limits<float>::infinity(), "NaN", "-9223372036854775808"}));
+
+}  // namespace
+}  // namespace pebblor
