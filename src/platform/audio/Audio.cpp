@@ -26,15 +26,18 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX
 class Audio::Device {
  public:
   static std::unique_ptr<Device> Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    auto device = std::make_unique<Device>();
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return nullptr;
     Mix_AllocateChannels(kChannelCount);
     Mix_ReserveChannels(kLoopChannel + 1);
-    return std::make_unique<Device>();
+    return device;
   }
 
   ~Device() {
     m_chunks.clear();
     Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Play(const AudioClip& clip, int channel, int repeats) {

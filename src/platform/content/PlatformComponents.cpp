@@ -1,5 +1,8 @@
 #include "platform/content/Template.h"
 #include "platform/input/Collider.h"
+#include "platform/motion/Spline.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavSurface.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -34,6 +37,10 @@ void RegisterPlatformComponents() {
   // The scene.
 
   // Motion, which drives the components above.
+  Template::Register<Spline>();
+  Template::Register<SplineFollower>();
+  Template::Register<NavSurface>();
+  Template::Register<NavAgent>();
 }
 
 }  // namespace pebblor

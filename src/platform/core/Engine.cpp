@@ -8,6 +8,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/motion/Tween.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Layout.h"
 
@@ -58,7 +60,8 @@ void Engine::Step(float seconds) {
   scene.RunUpdates();
   routines.Run();
 
-  // Tweens, animators, agents.
+  Tween::StepAll();
+  NavAgent::StepAll();
 
   // Particles.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,13 +9,18 @@
 
 namespace pebblor {
 
+class AnimationRig;
+struct AnimationClip;
+struct AnimatorGraph;
+struct AnimatorTransition;
+
 // A marked moment of a clip. Its argument is there both as text and, where it is one, as a whole number.
 struct AnimationEvent {
   std::string text;
   int number = 0;
 };
 
-// A component that also derives from this hears the events of the animator on its node.
+// The first component that also derives from this hears the events of the animator on its node.
 class AnimationListener {
  public:
   virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
@@ -26,7 +32,7 @@ class AnimationListener {
 // Plays clips on its node and those below, as a small state machine; docs/content.md gives the format.
 //
 // Every event fires once a pass, in order, however long the frame. A listener may reset, disable, hide or destroy the
-// animator, which drops the rest of that frame. Disabling pauses it; hiding its node resets it.
+// animator, which drops the rest of that frame. Disabling pauses it; hiding its node resets all but the flags.
 class Animator : public Component {
  public:
   Animator();
@@ -54,13 +60,29 @@ class Animator : public Component {
   static void StepAll();
 
  private:
-  class Player;
-
   void Load(const Props& props) override;
+  void CopyState(const Component& original) override;
   void OnEnable() override;
   void OnDisable() override;
 
-  std::unique_ptr<Player> m_player;
+  void Rewind();
+  void Step(float seconds);
+  // False when the listener took the animator over.
+  bool FireDueEvents();
+  const AnimatorTransition* DueTransition() const;
+  float NextStop() const;
+  void Enter(const AnimatorTransition& transition);
+  const AnimationClip& CurClip() const;
+
+  std::shared_ptr<const AnimatorGraph> m_graph;
+  std::unique_ptr<AnimationRig> m_rig;
+  // One bit for each flag and trigger of the graph.
+  std::uint32_t m_flags = 0;
+  std::size_t m_state = 0;
+  std::size_t m_nextEvent = 0;
+  unsigned m_rewinds = 0;
+  float m_time = 0;
+  float m_phase = 0;
   float m_speed = 1;
 };
 

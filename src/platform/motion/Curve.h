@@ -14,6 +14,8 @@ class Curve {
  public:
   // A point that repeats the one before it is dropped. No points at all stand for the origin.
   Curve(std::span<const Vec3> points, PathType type);
+  // Straight between the points, with each corner rounded from `radius` before it to `radius` after it.
+  static Curve Rounded(std::span<const Vec3> points, float radius);
 
   float Length() const { return m_samples.back().distance; }
   Vec3 PointAt(float distance) const;
@@ -27,8 +29,12 @@ class Curve {
     float distance;
   };
 
+  explicit Curve(Vec3 start) : m_samples{{start, Vec3(0), 0}} {}
+
+  Vec3 End() const { return m_samples.back().point; }
   void Append(Vec3 point, Vec3 direction);
-  void AppendSmooth(Vec3 before, Vec3 from, Vec3 to, Vec3 after);
+  void LineTo(Vec3 to);
+  void BezierTo(Vec3 firstHandle, Vec3 secondHandle, Vec3 to);
   Sample At(float distance) const;
 
   std::vector<Sample> m_samples;
