@@ -1,0 +1,115 @@
+#include "framework/FrameworkTest.h"
+#include "framework/MyBezier.h"
+#include "framework/ObjectPool.h"
+#include "framework/TimeDelayCtrl.h"
+#include "framework/TimeMgr.h"
+#include "framework/ToolMgr.h"
+#include "framework/Util.h"
+#include "framework/components/AnimText.h"
+#include "platform/ui/Image.h"
+
+namespace pebblor {
+
+namespace {
+
+using ToolsTest = FrameworkTest;
+
+TEST_F(ToolsTest, ASecondSingletonComponentDestroysItsNode) {
+  TimeDelayCtrl& first = TimeDelayCtrl::Instance();
+  Node::Create("Second").AddComponent<TimeDelayCtrl>();
+  EXPECT_EQ(Scene::Root().Find("Second"), nullptr);
+  EXPECT_EQ(Scene::Root().Find<TimeDelayCtrl>("TimeDelayCtrl"), &first);
+  EXPECT_TRUE(Logged("has instance destory TimeDelayCtrl"));
+}
+
+TEST_F(ToolsTest, ThePoolReusesWhatWasGivenBackAndStillExists) {
+  WriteData("Templates/Particle/Dust.lua", "return { 'Puff', pos = { 1, 2, 3 } }");
+  UseOwnData();
+  ObjectPool& pool = ObjectPool::Instance();
+  pool.PlayFx("Dust", 1, {4, 5, 6});
+  Node& effect = pool.PoolTrans().Get("Dust(Clone)");
+  Node& parent = Node::Create("Site");
+  Node& second = *pool.Get("Particle", "Dust", &parent);
+  EXPECT_NE(&second, &effect);
+  EXPECT_EQ(second.LocalPosition(), Vec3(0));
+
+  pool.Recycle(second, false);
+  parent.Destroy();
+  Wait(1.1f);
+  EXPECT_FALSE(effect.ActiveSelf());
+  EXPECT_EQ(pool.Get("Particle", "Dust", nullptr, false), &effect);
+  EXPECT_EQ(effect.Position(), Vec3(4, 5, 6));
+}
+
+TEST_F(ToolsTest, MissingTemplatesAndSpritesAreLogged) {
+  EXPECT_EQ(ObjectPool::Instance().Get("World", "Gone"), nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Templates/World/Gone")));
+
+  Image& image = Node::Create("Icon").AddComponent<Image>();
+  Util::SetSprite(&image, "Gone");
+  Util::SetSprite(&image, "Gone");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Load_UISprite: sprite = Atlas/UI/Gone, failed!", "Sprite is null UI/Gone"));
+}
+
+TEST_F(ToolsTest, ADelayAddedByAnotherRunsInTheSameFrameOnlyFromALaterSlot) {
+  TimeDelayCtrl& delays = TimeDelayCtrl::Instance();
+  std::string ran;
+  delays.AddDelay(0, [&] { ran += 'a'; });
+  delays.AddDelay(0, [&] {
+    delays.AddDelay(0, [&] { ran += 'c'; });
+    delays.AddDelay(0, [&] { ran += 'd'; });
+    ran += 'b';
+  });
+  Frames();
+  EXPECT_EQ(ran, "abd");
+  Frames(5);
+  EXPECT_EQ(ran, "abdc");
+}
+
+TEST_F(ToolsTest, RoundingGoesToTheEvenNeighbour) {
+  const auto stamp = [](int milliseconds) { return TimeMgr::GetTimeStamp(DateTime(std::chrono::milliseconds(milliseconds))); };
+  EXPECT_THAT((std::array{stamp(600), stamp(1500), stamp(2500)}), ElementsAre(1, 2, 2));
+  EXPECT_FLOAT_EQ(ToolMgr::FloatRound(0.25f, 10), 0.2f);
+  EXPECT_FLOAT_EQ(ToolMgr::FloatRound(0.75f, 10), 0.8f);
+}
+
+TEST_F(ToolsTest, APathRoundsItsCornersAndClampsToItsEnds) {
+  const auto path = MyBezier::GetCurvePath(std::array<Vec3, 3>{{{0, 0, 0}, {0, 0, 4}, {-4, 0, 4}}}, 1);
+  ASSERT_EQ(path.size(), 6u);
+  EXPECT_EQ(path[1], Vec3(0, 0, 3));
+  EXPECT_LT(glm::distance(path[2], Vec3(2 / 27.f, 0, 3 + 20 / 27.f)), 1e-5f);
+  EXPECT_EQ(path[4], Vec3(-1, 0, 4));
+
+  EXPECT_EQ(MyBezier::InterpCurvePath(path, -1).pos, path.front());
+  EXPECT_EQ(MyBezier::InterpCurvePath(path, 1.5f).pos, Vec3(0, 0, 1.5f));
+  EXPECT_EQ(MyBezier::InterpCurvePath(path, 1.5f).euler.y, 360);
+  EXPECT_EQ(MyBezier::InterpCurvePath(path, 99).pos, path.back());
+  EXPECT_NEAR(MyBezier::InterpCurvePath(path, 99).euler.y, 270, 0.01f);
+}
+
+TEST_F(ToolsTest, ACountingLabelSkipsItsFirstAndItsSmallSteps) {
+  AnimText& label = Node::Create("Count").AddComponent<AnimText>();
+  label.SetHeadStr("x");
+  label.SetTarget(100);
+  label.SetTarget(103);
+  EXPECT_EQ(label.GetText(), "x103");
+  label.SetTarget(0);
+  Wait(0.25f, 0.25f);
+  EXPECT_EQ(label.GetText(), "x52");
+  Wait(0.3f);
+  EXPECT_EQ(label.GetText(), "x0");
+}
+
+TEST_F(ToolsTest, AdaptPlacesItsNodeByTheScreensShape) {
+  const std::tuple<glm::ivec2, float, float> cases[] = {{{750, 1000}, 0.6f, 0}, {{750, 1334}, 1, 0}, {{750, 1500}, 0.9f, -40}};
+  for (const auto& [size, scale, y] : cases) {
+    engine->SetScreenSize(size);
+    const Node& node = *Build("return { 'Bar', Adapt = { iphoneXOffsetPos = { 0, -40, 0 } } }");
+    EXPECT_EQ(node.LocalScale().x, scale);
+    EXPECT_EQ(node.LocalPosition().y, y);
+  }
+}
+
+}  // namespace
+
+}  // namespace pebblor
