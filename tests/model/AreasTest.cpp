@@ -102,6 +102,40 @@ TEST_F(AreasTest, ValuesPricesAndCardBonusesOfEveryStat) {
   EXPECT_EQ(Record(MiningFactoryType::MachineLv).GetCost(), 10000);
 }
 
+TEST_F(AreasTest, ClaimedResearchRaisesItsStatInItsWorld) {
+  struct Case {
+    StatKey stat;
+    const char* area;
+    ResearchSkillType skill;
+  };
+  const Case cases[] = {
+      {MachineDataType::ProductSpeed, "Factory", ResearchSkillType::ProductSpeed},
+      {MachineDataType::ForkliftCapacity, "Factory", ResearchSkillType::ForkliftCapacity},
+      {OfficeDataType::ForkliftSpeed, "Factory", ResearchSkillType::ForkliftSpeed},
+      {OfficeDataType::TruckSpeed, "Sand", ResearchSkillType::TruckSpeed},
+      {SandDataType::ExcavatorSpeed, "Sand", ResearchSkillType::ExcavatorSpeed},
+      {SandDataType::ExcavatorCapacity, "Sand", ResearchSkillType::ExcavatorCapacity},
+      {AutoAreaDataType::RigSpeed, "Sand", ResearchSkillType::AutoAreaSpeed},
+      {AutoAreaDataType::RigCapacity, "Sand", ResearchSkillType::AutoAreaCapacity},
+  };
+  // Research n gives n times 10%.
+  std::string table = "Index|ResearchArea|ResearchType|Step|Profit|Time|Conditions|ResearchSkills|IconStr|Title|Title2|Desc";
+  for (int n = 1; n <= std::ssize(cases); ++n) {
+    table += fmt::format("\n{0}|{1}|DigSand|1|{0}0|60|0|{2}", n, cases[n - 1].area, static_cast<int>(cases[n - 1].skill));
+  }
+  UseTable("research", table);
+  for (int n = 1; n <= std::ssize(cases); ++n) LocalSave::SetBool(fmt::format("1_{}_ResearchUnlock", n), true);
+  Start();
+
+  for (int n = 1; n <= std::ssize(cases); ++n) {
+    BaseDataInfo& record = Record(cases[n - 1].stat);
+    record.LvUp(true, false);
+    EXPECT_FLOAT_EQ(record.GetValue(), record.GetValue(false) * (1 + static_cast<float>(n) / 10)) << n;
+  }
+  EnterWorld(2);
+  EXPECT_EQ(Record(SandDataType::ExcavatorSpeed).GetValue(), 1);
+}
+
 TEST_F(AreasTest, ALevelIsPaidSavedAndAnnouncedInOrder) {
   UseFlatPrices();
   LocalSave::SetString("1_Gold", "1000");

@@ -4,6 +4,7 @@
 #include "model/areas/machine/MachineMgr.h"
 #include "model/areas/mining/MiningFactoryMgr.h"
 #include "model/areas/office/OfficeMgr.h"
+#include "model/boosts/DoubleRVMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/offline/OfflineMgr.h"
 
@@ -64,9 +65,10 @@ TEST_F(ProductionTest, EstimatesAndSales) {
 
   EXPECT_EQ(OfficeMgr::Instance().Gain(10), 60);
   QelAdMgr::Instance().RemoveAds(RemoveADType::Plus);
+  DoubleRVMgr::Instance().AddTime();
   OfflineMgr::Instance().SetMarketingExpert(true);
   EXPECT_NEAR(OfficeMgr::Instance().Gain(10), 66, 1e-4);
-  EXPECT_EQ(CurrencyMgr::Instance().GetCoin(), 60 + 132);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCoin(), 60 + 264);
 }
 
 TEST_F(ProductionTest, TheAutoAreaIsBoughtWithGoldAndStoresWholeSand) {
