@@ -6,14 +6,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/SizeFitter.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace pebblor {
 
@@ -23,6 +26,9 @@ void RegisterPlatformComponents() {
   Template::Register<Canvas>();
   Template::Register<CanvasGroup>();
   Template::Register<RectMask>();
+  Template::Register<Image>();
+  Template::Register<Text>();
+  Template::Register<Shadow>();
   Template::Register<Button>();
   Template::Register<PointerTrigger>();
   Template::Register<Slider>();

@@ -7,7 +7,7 @@
 namespace pebblor {
 
 // Draws the canvases into the bound framebuffer, whose viewport is the whole screen. It touches GL only from its first
-// draw on, and must end before the context does. It leaves blending and the depth test off and depth writes on.
+// draw on. It leaves blending and the depth test off and depth writes on.
 class CanvasPainter {
  public:
   struct Stats {
@@ -20,7 +20,7 @@ class CanvasPainter {
 
   // After the scene, with its depth buffer still in place.
   Stats DrawWorldCanvases(const Mat4& viewProjection);
-  // Needs neither depth nor multisampling.
+  // Ends the frame. Needs neither depth nor multisampling.
   Stats DrawScreenCanvases();
 
  private:

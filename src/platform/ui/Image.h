@@ -4,7 +4,7 @@
 
 namespace pebblor {
 
-struct Material;
+class Material;
 class Sprite;
 
 // A sprite multiplied by a colour, or a plain rectangle of that colour when it has no sprite. A sprite with a border is
@@ -54,6 +54,7 @@ class Image : public Graphic {
     bool grey = false;
   };
 
+  int FillAxis() const;
   Rect Filled(Rect area) const;
   void PaintSliced(Painter& painter, Rect area) const;
   void PaintWhole(Painter& painter, Rect area) const;

@@ -35,7 +35,8 @@ class Sprite {
   const Border& GetBorder() const { return m_border; }
   bool IsSliced() const { return m_border.bottomLeft + m_border.topRight != Vec2(0); }
 
-  Bitmap Rasterize(float pixelsPerUnit) const;
+  // `width` is in pixels; the height follows, rounded up.
+  Bitmap Rasterize(int width) const;
 
  private:
   std::string m_path;

@@ -1,0 +1,17 @@
+#include "platform/ui/Shadow.h"
+
+namespace pebblor {
+
+void Shadow::Load(const Props& props) {
+  props.Expect({"color", "offset"});
+  m_color = props.Get("color", m_color);
+  m_offset = props.Get("offset", m_offset);
+}
+
+void Shadow::CopyState(const Component& original) {
+  const auto& shadow = static_cast<const Shadow&>(original);
+  m_color = shadow.m_color;
+  m_offset = shadow.m_offset;
+}
+
+}  // namespace pebblor
