@@ -14,7 +14,7 @@ class ChestInfo {
 
   const RefChest& Ref() const { return *m_refChest; }
   int ChestCount() const { return m_chestCount; }
-  void AddChest() { m_chestCount += 1; }
+  void AddChest();
 
   bool CanBuy() const;
   // Does nothing when diamonds are short.

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "model/managers/ManagerPositions.h"
 
@@ -45,7 +44,7 @@ class ManagerCardWorldGroup : public ManagerPositions {
   void ShareGroupPositions();
   void ReleaseCardsWithoutPosition();
 
-  tsl::ordered_map<ManagerCardType, ManagerCardGroup> m_groupDic;
+  std::deque<ManagerCardGroup> m_groups;
 };
 
 }  // namespace pebblor

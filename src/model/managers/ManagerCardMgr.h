@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "model/managers/ManagerCardGroup.h"
 #include "model/managers/ManagerCardInfo.h"
 #include "platform/base/Color.h"
+#include "model/worlds/PerWorld.h"
 
 namespace pebblor {
 
@@ -67,7 +67,7 @@ class ManagerCardMgr : public Singleton<ManagerCardMgr> {
   std::vector<ManagerCardInfo*> AllCards();
 
   tsl::ordered_map<int, ManagerCardInfo> m_cardDic;
-  std::map<int, ManagerCardWorldGroup> m_worldGroupDic;
+  PerWorld<ManagerCardWorldGroup> m_worldGroupDic;
   Saved<MgrTutorialType> m_tutorialTypeID;
 };
 

@@ -30,6 +30,7 @@ class ManagerPositions {
  public:
   virtual ~ManagerPositions() = default;
 
+  ManagerCardType Type() const { return m_type; }
   // A position never moves in memory.
   std::deque<ManagerPosInfo>& PosList() { return m_posList; }
   int MgrCardPosCount() const { return m_mgrCardPosCount; }

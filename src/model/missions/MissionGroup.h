@@ -11,11 +11,11 @@ namespace pebblor {
 // One world's missions: three at a time, first the fixed ones in table order and then random ones without end.
 class MissionGroup {
  public:
+  // A world without rows of its own takes those of the world that it looks like.
   explicit MissionGroup(int worldID);
   MissionGroup(const MissionGroup&) = delete;
 
-  // Every row is added before the slots are loaded and filled.
-  void AddData(const RefMission& refMission) { m_missionDataList.emplace_back(m_worldID, refMission); }
+  // Loads the slots, and fills those that hold no mission.
   void InitCurMission();
 
   int WorldID() const { return m_worldID; }
@@ -35,6 +35,7 @@ class MissionGroup {
   int CompleteGroupCount() const { return m_completeGroupCount; }
 
  private:
+  void AddRowsOf(int worldID);
   void SetMissionInfo(MissionInfo& slot);
   void SetRandomMission(MissionInfo& slot);
 

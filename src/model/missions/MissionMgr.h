@@ -11,6 +11,7 @@
 #include "model/areas/AreaTypes.h"
 #include "model/managers/ManagerCardTypes.h"
 #include "model/missions/MissionGroup.h"
+#include "model/worlds/PerWorld.h"
 
 namespace pebblor {
 
@@ -61,16 +62,14 @@ class MissionMgr : public Singleton<MissionMgr> {
   float MissionRewardEffect() const { return m_missionRewardEffect; }
 
  private:
-  void InitGroups();
   void InitMsg();
-  MissionGroup* CurGroup();
   MissionInfo* FurthestMission(std::optional<AreaType> areaType);
   void RefreshMgrSkillEffect();
   void MissionValueAdd(MissionType type, double amount, int worldID);
   void MgrCardAssignChange(ManagerCardType type);
   void WorldChange();
 
-  std::map<int, MissionGroup> m_groupDic;
+  PerWorld<MissionGroup> m_groupDic;
   std::map<MissionType, std::string_view> m_typeDescDic;
   std::map<MissionType, MissionMethod> m_methodTypeDic;
   float m_missionRewardEffect = 0;

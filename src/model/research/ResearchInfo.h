@@ -51,6 +51,7 @@ class ResearchInfo {
 
  private:
   bool IsStarted() const { return m_researchTime != 0; }
+  // Negative once its time has passed.
   std::int64_t SecondsLeft() const;
   bool IsCurWorld() const;
 

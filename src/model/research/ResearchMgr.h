@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "framework/Singleton.h"
 #include "model/research/ResearchGroup.h"
+#include "model/worlds/PerWorld.h"
 
 namespace pebblor {
 
@@ -28,7 +27,7 @@ class ResearchMgr : public Singleton<ResearchMgr> {
  private:
   const ResearchAreaGroup* GetAreaGroup(int worldID, ResearchArea area);
 
-  std::map<int, ResearchGroup> m_groupDic;
+  PerWorld<ResearchGroup> m_groupDic;
 };
 
 }  // namespace pebblor

@@ -18,7 +18,6 @@ class ShopItemInfo {
   void UnLock();
 
  private:
-  void Refresh();
   void WarpTime() const;
 
   const RefShop* m_refShop;
