@@ -2,11 +2,15 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "model/areas/AreaTypes.h"
+#include "model/chests/ChestTypes.h"
 #include "platform/core/Registry.h"
 
 namespace pebblor {
+
+struct RefChest;
 
 // All that the model asks of the interface.
 class Screens {
@@ -18,10 +22,23 @@ class Screens {
 
   // A toast. The text is English, and is translated when shown.
   virtual void ShowTip(std::string_view text) = 0;
+  // The same, with `value` in place of its "{0}".
+  virtual void ShowTipWith(std::string_view text, std::string_view value) = 0;
 
   virtual void CloseUpgradeWindow(AreaType area) = 0;
   // The time away that is paid for, and all of it.
   virtual void OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) = 0;
+
+  // The window grants the rewards as it shows them.
+  virtual void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) = 0;
+  // The shop, scrolled to those goods.
+  virtual void OpenChestShop() = 0;
+  virtual void OpenTimeWarpShop() = 0;
+  virtual void OpenSignWindow() = 0;
+  virtual void OpenRateWindow() = 0;
+  // The bonus that is offered before an interstitial advert.
+  virtual void OpenInterADWindow() = 0;
+  virtual bool IsInterADWindowActive() const = 0;
 
   // The tutorial overlay turns to its next page.
   virtual void NextGuideHint() = 0;

@@ -19,6 +19,10 @@ enum class StageTarget {
   LastTruck,
   LastForklift,
   LastMiningExcavator,
+  // A working one, drawn at random.
+  AnyForklift,
+  // The middle of the town site that is being built on.
+  CurBuildingArea,
 };
 
 // All that the model asks of the scene. A call about a target that is not there does nothing.
@@ -38,6 +42,8 @@ class Stage {
   virtual void LookAtTarget(StageTarget target, float size) = 0;
   // Centres the view on where the target is now.
   virtual void SetCameraLookPos(StageTarget target) = 0;
+  // Moves the view to the area and opens its upgrade window with the mission tip.
+  virtual void GotoMissionArea(AreaType area) = 0;
 
   // The boost that a tap on the vehicle gives.
   virtual void ClickSpeedUp(StageTarget vehicle) = 0;

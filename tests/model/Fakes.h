@@ -7,13 +7,14 @@
 
 #include "model/Screens.h"
 #include "model/Stage.h"
+#include "model/chests/RefChest.h"
 #include "platform/base/Names.h"
 
 // Stand-ins for what lies above the model. Each call is written down as a line, like "LookAtTarget Office 3.5".
 namespace pebblor {
 
 BOOST_DESCRIBE_ENUM(StageTarget, None, SandArea, Machine, Office, FirstExcavator, FirstTruck, FirstForklift,
-                    LastExcavator, LastTruck, LastForklift, LastMiningExcavator)
+                    LastExcavator, LastTruck, LastForklift, LastMiningExcavator, AnyForklift, CurBuildingArea)
 
 class Recorder {
  public:
@@ -37,6 +38,7 @@ class FakeStage : public Stage, Recorder {
   float CameraSize() const override { return 4; }
   void LookAtTarget(StageTarget target, float size) override { Record("LookAtTarget {} {}", EnumName(target), size); }
   void SetCameraLookPos(StageTarget target) override { Record("SetCameraLookPos {}", EnumName(target)); }
+  void GotoMissionArea(AreaType area) override { Record("GotoMissionArea {}", EnumName(area)); }
   void ClickSpeedUp(StageTarget vehicle) override { Record("ClickSpeedUp {}", EnumName(vehicle)); }
   Action SpawnFx(StageTarget vehicle) override {
     if (!hasVehicles) return {};
@@ -58,6 +60,16 @@ class FakeScreens : public Screens, Recorder {
   void NextGuideHint() override { Record("NextGuideHint"); }
   void CloseGuideWindow() override { Record("CloseGuideWindow"); }
   void OpenBattleWindow() override { Record("OpenBattleWindow"); }
+  void ShowTipWith(std::string_view text, std::string_view value) override { Record("ShowTip {} {}", text, value); }
+  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) override {
+    Record("OpenChestWindow {} {}", EnumName(chest.chestRarity), rewards.at(0).rewardID);
+  }
+  void OpenChestShop() override { Record("OpenChestShop"); }
+  void OpenTimeWarpShop() override { Record("OpenTimeWarpShop"); }
+  void OpenSignWindow() override { Record("OpenSignWindow"); }
+  void OpenRateWindow() override { Record("OpenRateWindow"); }
+  void OpenInterADWindow() override { Record("OpenInterADWindow"); }
+  bool IsInterADWindowActive() const override { return false; }
 };
 
 }  // namespace pebblor

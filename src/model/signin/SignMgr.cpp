@@ -15,14 +15,15 @@ namespace {
 
 constexpr std::string_view LAST_SIGNED_TIME = "LastSignedTime";
 constexpr std::string_view kSignDayKey = EnumName(TaskType::SignInDay);
-constexpr std::string_view kDatePattern = "M/d/yyyy h:mm:ss tt";
+// Only midnights are saved.
+constexpr std::string_view kDatePattern = R"(M/d/yyyy 12:00:00 A\M)";
 
 DateTime Today() { return DateOf(Clock::LocalNow()); }
 
 bool IsNewDay() {
   if (!LocalSave::HasKey(LAST_SIGNED_TIME)) return true;
   const auto lastSigned = ParseDate(LocalSave::GetString(LAST_SIGNED_TIME), kDatePattern);
-  if (lastSigned) return DateOf(*lastSigned) < Today();
+  if (lastSigned) return *lastSigned < Today();
   Log::Warning("The saved value {} is not a date", LAST_SIGNED_TIME);
   return true;
 }
