@@ -26,7 +26,7 @@ void ChestMgr::Init() {
 }
 
 ChestInfo* ChestMgr::GetChestInfo(ChestRarity rarity) {
-  const auto found = m_chestInfoDic.find(rarity);
+  auto found = m_chestInfoDic.find(rarity);
   return found == m_chestInfoDic.end() ? nullptr : &found.value();
 }
 

@@ -49,7 +49,7 @@ void ManagerCardMgr::InitDic() {
 }
 
 ManagerCardInfo* ManagerCardMgr::GetCardInfo(int id) {
-  const auto found = m_cardDic.find(id);
+  auto found = m_cardDic.find(id);
   return found == m_cardDic.end() ? nullptr : &found.value();
 }
 
