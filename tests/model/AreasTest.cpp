@@ -119,9 +119,11 @@ TEST_F(AreasTest, ClaimedResearchRaisesItsStatInItsWorld) {
       {AutoAreaDataType::RigCapacity, "Sand", ResearchSkillType::AutoAreaCapacity},
   };
   // Research n gives n times 10%.
-  std::string table = "Index|ResearchArea|ResearchType|Step|Profit|Time|Conditions|ResearchSkills|IconStr|Title|Title2|Desc";
+  std::string table =
+      "Index|ResearchArea|ResearchType|Step|Profit|Time|Conditions|ResearchSkills|IconStr|Title|Title2|Desc";
   for (int n = 1; n <= std::ssize(cases); ++n) {
-    table += fmt::format("\n{0}|{1}|DigSand|1|{0}0|60|0|{2}", n, cases[n - 1].area, static_cast<int>(cases[n - 1].skill));
+    table +=
+        fmt::format("\n{0}|{1}|DigSand|1|{0}0|60|0|{2}", n, cases[n - 1].area, static_cast<int>(cases[n - 1].skill));
   }
   UseTable("research", table);
   for (int n = 1; n <= std::ssize(cases); ++n) LocalSave::SetBool(fmt::format("1_{}_ResearchUnlock", n), true);
@@ -165,7 +167,7 @@ TEST_F(AreasTest, TheCameraVisitsANewVehicleIfThereIsOne) {
   Hear({SendType::SandUpgradeEffect});
   Record(SandDataType::TruckCount).LvUp(true, true);
   Wait(0.4f);
-  EXPECT_THAT(TakeCalls(), ElementsAre("LookAtTarget LastTruck 4", "CloseUpgradeWindow Sand"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("OpenRateWindow", "LookAtTarget LastTruck 4", "CloseUpgradeWindow Sand"));
   Wait(0.2f);
   EXPECT_THAT(TakeCalls(), ElementsAre("LookAtTarget None 4", "SpawnFx LastTruck"));
 
