@@ -232,8 +232,8 @@ end
 
 -- Sits at the right end of a title band, be it a child of the band or of the panel.
 function ui.close(spec)
-  return ui.iconButton(with(spec, { "Btn_closed", color = ui.red, w = 80, h = 84, right = 18, top = 10,
-    sprite = "cross", icon = { left = 20, right = 20, top = 15, bottom = 27 }, Button = { reach = 14 } }))
+  return ui.iconButton(with(spec, { "Btn_closed", color = ui.red, w = 80, h = 80, right = 22, top = 13,
+    sprite = "cross", icon = { left = 20, right = 20, top = 14, bottom = 26 }, Button = { reach = 14 } }))
 end
 
 -- text, selected; [label] "Text". The game swaps the two colours when the choice changes.
@@ -319,12 +319,17 @@ end
 
 -- A hand that taps at the node's own position, from the lower right; turn it with rot.
 function ui.finger(spec)
-  local node = with(spec, { "Click", w = 0, h = 0, loose = true })
-  return ui.node(behind(node,
-    ui.image { "Ring", sprite = "ring", size = 84, color = "#FFFFFFC0",
-      ScaleProxy = { minScale = 0.6, maxScale = 1.1, speed = 1.25 } },
-    ui.image { "Hand", sprite = "finger", w = 112, h = 137, pivot = { 0.37, 0.95 }, rot = { 0, 0, 28 },
-      ScaleProxy = { minScale = 0.88, maxScale = 1.08, speed = 0.5 } }))
+  local tap = { loop = true, length = 1,
+    { "Hand",
+      move = { { 0, { 16, -26, 0 } }, { 0.3, 0, "InQuad" }, { 0.45, 0 }, { 1, { 16, -26, 0 }, "InOutSine" } },
+      grow = { { 0, 1.05 }, { 0.3, 0.9, "InQuad" }, { 0.45, 0.9 }, { 1, 1.05, "InOutSine" } } },
+    { "Ring",
+      grow = { { 0.3, 0.3 }, { 0.9, 1.3, "OutQuad" } },
+      alpha = { { 0.28, 0 }, { 0.32, 1 }, { 0.9, 0, "InQuad" } } },
+  }
+  return ui.node(behind(with(spec, { "Click", w = 0, h = 0, loose = true, Animator = { clip = tap } }),
+    ui.image { "Ring", sprite = "ring", size = 96 },
+    ui.image { "Hand", sprite = "finger", w = 112, h = 137, pivot = { 0.37, 0.95 }, rot = { 0, 0, 28 } }))
 end
 
 -- Windows -------------------------------------------------------------------------------------------------------------

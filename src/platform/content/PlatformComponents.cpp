@@ -3,6 +3,7 @@
 #include "platform/motion/Spline.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSurface.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -41,6 +42,7 @@ void RegisterPlatformComponents() {
   Template::Register<Collider>();
 
   // The scene.
+  Template::Register<Camera>();
 
   // Motion, which drives the components above.
   Template::Register<Spline>();
