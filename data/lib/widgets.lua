@@ -317,7 +317,7 @@ function ui.sunburst(spec)
   return ui.image(behind(node, ui.image { "Glow", sprite = "glow", color = ui.shade(node.color, 1.55) }))
 end
 
--- A hand that taps at the node's own position, from the lower right; turn it with rot.
+-- A hand that taps at the node's own position, from the lower right and over the rest of its window; turn it with rot.
 function ui.finger(spec)
   local tap = { loop = true, length = 1,
     { "Hand",
@@ -327,7 +327,7 @@ function ui.finger(spec)
       grow = { { 0.3, 0.3 }, { 0.9, 1.3, "OutQuad" } },
       alpha = { { 0.28, 0 }, { 0.32, 1 }, { 0.9, 0, "InQuad" } } },
   }
-  return ui.node(behind(with(spec, { "Click", w = 0, h = 0, loose = true, Animator = { clip = tap } }),
+  return ui.node(behind(with(spec, { "Click", w = 0, h = 0, loose = true, Foreground = {}, Animator = { clip = tap } }),
     ui.image { "Ring", sprite = "ring", size = 96 },
     ui.image { "Hand", sprite = "finger", w = 112, h = 137, pivot = { 0.37, 0.95 }, rot = { 0, 0, 28 } }))
 end

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Foreground.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerTrigger.h"
@@ -27,6 +28,7 @@ void RegisterPlatformComponents() {
   Template::Register<Canvas>();
   Template::Register<CanvasGroup>();
   Template::Register<RectMask>();
+  Template::Register<Foreground>();
   Template::Register<Image>();
   Template::Register<Text>();
   Template::Register<Shadow>();

@@ -1,11 +1,13 @@
 #include "platform/ui/PaintCanvas.h"
 
+#include <boost/container/small_vector.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Node.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Foreground.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Painter.h"
 #include "platform/ui/RectMask.h"
@@ -34,7 +36,14 @@ void PaintGraphic(Graphic& graphic, const Painter::Context& context, Painter& pa
   graphic.Paint(painter);
 }
 
-void PaintTree(const Node& node, const Mat4& worldToScreen, Painter::Context context, Painter& painter) {
+// Foreground nodes that wait for the rest of their window.
+using Postponed = boost::container::small_vector<std::pair<const Node*, Painter::Context>, 4>;
+
+void PaintWindow(const Node& node, const Mat4& worldToScreen, const Painter::Context& context, Painter& painter);
+
+// `postponed` is null for the canvas itself.
+void PaintTree(const Node& node, const Mat4& worldToScreen, Painter::Context context, Painter& painter,
+               Postponed* postponed = nullptr) {
   if (const auto* group = ActiveComponent<CanvasGroup>(node)) context.alpha *= group->Alpha();
   if (context.alpha <= 0) return;
 
@@ -47,7 +56,24 @@ void PaintTree(const Node& node, const Mat4& worldToScreen, Painter::Context con
     context.clip = {glm::max(context.clip.min, window.min), glm::min(context.clip.max, window.max)};
   }
   for (const Node& child : node.Children()) {
-    if (child.ActiveSelf()) PaintTree(child, worldToScreen, context, painter);
+    if (!child.ActiveSelf()) continue;
+    if (!postponed) {
+      PaintWindow(child, worldToScreen, context, painter);
+    } else if (ActiveComponent<Foreground>(child)) {
+      postponed->emplace_back(&child, context);
+    } else {
+      PaintTree(child, worldToScreen, context, painter, postponed);
+    }
+  }
+}
+
+void PaintWindow(const Node& node, const Mat4& worldToScreen, const Painter::Context& context, Painter& painter) {
+  Postponed postponed;
+  PaintTree(node, worldToScreen, context, painter, &postponed);
+  for (auto& [front, frontContext] : postponed) {
+    if (!frontContext.clip.Contains(worldToScreen * Vec4(front->Position(), 1))) continue;
+    frontContext.clip = context.clip;
+    PaintWindow(*front, worldToScreen, frontContext, painter);
   }
 }
 
