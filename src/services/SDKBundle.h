@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "platform/outside/EventParams.h"
@@ -30,7 +31,8 @@ void TrackCustomEvent(const std::string& name, const EventParams& properties = {
 void TrackCustomEvent(const std::string& name, std::initializer_list<EventValue> values);
 
 // Named events for one service each.
-void TrackHubCustomEvent(const std::string& name, const EventParams& params = {});
+void TrackHubCustomEvent(const std::string& name, const std::string& param = {},
+ const std::optional<EventValue>& value = {});
 void TrackAttributionCustomEvent(const std::string& name, const EventParams& values = {});
 void TrackSecondAttributionCustomEvent(const std::string& name, const EventParams& values = {});
 // Marks another ten upgrades.

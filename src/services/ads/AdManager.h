@@ -39,12 +39,12 @@ class AdManager : public SingletonComponent<AdManager> {
   void UpdateInterval();
   void StartOpeningWait();
   void RestartInterval();
+  bool CanUseInterAsReward() const;
   bool ShouldUseInterForHighEcpm() const;
 
   void OnInterClose();
-  void OnInterFailedToShow();
+  void EndInterstitial();
   void OnRVRewardUser();
-  void OnRVFailedToShow();
   Routine GrantReward(Action onReward);
   void FailRewardRequest();
 

@@ -5,11 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/describe/enum.hpp>
+
 #include "platform/base/Color.h"
+#include "services/common/QelLog.h"
 
 namespace pebblor {
 
-enum class BuildNumberConfigSource { Local, Remote };
+BOOST_DEFINE_ENUM_CLASS(BuildNumberConfigSource, Local, Remote)
 
 struct AdBehaviorCdStageConfig {
   // The stage holds while fewer interstitials than this were shown in the run; negative for always.
@@ -38,6 +41,7 @@ struct SDKBundleSettings {
   // Fills in the tiers when there are none, and replaces scoring values that are not above zero.
   void EnsureAdBehaviorScoreDefaults();
 
+  QelLogLevel logLevel = QelLogLevel::DEBUG;
   bool enableFPS = false;
   bool enableDevMode = false;
 

@@ -25,6 +25,8 @@ class QelSDKTime : public SingletonComponent<QelSDKTime> {
   int CountMinutes() const { return m_countMinutes; }
   // In real time, in the foreground.
   double ActivePlaySeconds() const { return m_activePlaySeconds; }
+  // Counts up to three.
+  int FullPlayHours() const;
 
  protected:
   void OnCreate() override;

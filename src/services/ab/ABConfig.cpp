@@ -1,0 +1,58 @@
+#include "services/ab/ABConfig.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+namespace pebblor {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A member that is missing or null is an empty T.
+template <class T>
+T Member(const Json& object, const char* name) {
+  const Json value = object.value(name, Json());
+  return value.is_null() ? T() : value.get<T>();
+}
+
+Json ObjectMember(const Json& object, const char* name) { return Member<Json::object_t>(object, name); }
+
+ABCondition ConditionOf(const Json& group) {
+  const Json condition = ObjectMember(group, "condition");
+  const Json versions = ObjectMember(condition, "first_app_version");
+  return {Member<std::string>(versions, "min"), Member<std::string>(versions, "max"),
+          !Member<Json>(condition, "country").empty() || !Member<Json>(condition, "media_source").empty()};
+}
+
+Json ParamsOf(Json group) {
+  if (group.contains("params")) return ObjectMember(group, "params");
+  for (const char* reserved : {"ab_version", "ab_user_ratio", "ab_weight", "reassign_on_upgrade", "condition"}) {
+    group.erase(reserved);
+  }
+  return group;
+}
+
+}  // namespace
+
+ABConfig ABConfig::FromJson(const std::string& text) {
+  const Json root = Json::parse(text);
+  const Json control = ObjectMember(root, "default_config");
+  const Json controlParams = ParamsOf(control);
+  ABConfig config;
+  config.userRatio = Member<int>(control, "ab_user_ratio");
+  config.control = {kDefaultGroup, 0, ConditionOf(control), controlParams.dump()};
+  for (const auto& [name, group] : Member<Json::object_t>(root, "ab_groups")) {
+    Json params = controlParams;
+    params.update(ParamsOf(group));
+    config.groups.push_back({name, std::max(0, Member<int>(group, "ab_weight")), ConditionOf(group), params.dump()});
+  }
+  return config;
+}
+
+const ABGroup* ABConfig::FindGroup(std::string_view name) const {
+  const auto found = std::ranges::find(groups, name, &ABGroup::name);
+  return found == groups.end() ? nullptr : &*found;
+}
+
+}  // namespace pebblor
