@@ -32,7 +32,7 @@ void TrackCustomEvent(const std::string& name, std::initializer_list<EventValue>
 
 // Named events for one service each.
 void TrackHubCustomEvent(const std::string& name, const std::string& param = {},
- const std::optional<EventValue>& value = {});
+                         const std::optional<EventValue>& value = {});
 void TrackAttributionCustomEvent(const std::string& name, const EventParams& values = {});
 void TrackSecondAttributionCustomEvent(const std::string& name, const EventParams& values = {});
 // Marks another ten upgrades.

@@ -16,7 +16,10 @@ T Member(const Json& object, const char* name) {
   return value.is_null() ? T() : value.get<T>();
 }
 
-Json ObjectMember(const Json& object, const char* name) { return Member<Json::object_t>(object, name); }
+Json ObjectMember(const Json& object, const char* name) {
+  const Json value = Member<Json>(object, name);
+  return value.is_null() ? Json::object_t() : value.get_ref<const Json::object_t&>();
+}
 
 ABCondition ConditionOf(const Json& group) {
   const Json condition = ObjectMember(group, "condition");
@@ -42,7 +45,8 @@ ABConfig ABConfig::FromJson(const std::string& text) {
   ABConfig config;
   config.userRatio = Member<int>(control, "ab_user_ratio");
   config.control = {kDefaultGroup, 0, ConditionOf(control), controlParams.dump()};
-  for (const auto& [name, group] : Member<Json::object_t>(root, "ab_groups")) {
+  const Json groups = ObjectMember(root, "ab_groups");
+  for (const auto& [name, group] : groups.items()) {
     Json params = controlParams;
     params.update(ParamsOf(group));
     config.groups.push_back({name, std::max(0, Member<int>(group, "ab_weight")), ConditionOf(group), params.dump()});

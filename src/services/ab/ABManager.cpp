@@ -58,7 +58,9 @@ std::int64_t DrawBucket(const char* purpose, std::int64_t count) {
 std::strong_ordering CompareVersion(std::string_view a, std::string_view b) {
   const auto left = Split(a, '.');
   const auto right = Split(b, '.');
-  const auto part = [](const auto& parts, std::size_t i) { return i < parts.size() ? ParseInt(parts[i]).value_or(0) : 0; };
+  const auto part = [](const auto& parts, std::size_t i) {
+    return i < parts.size() ? ParseInt(parts[i]).value_or(0) : 0;
+  };
   for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
     if (const auto order = part(left, i) <=> part(right, i); order != 0) return order;
   }

@@ -31,7 +31,10 @@ struct FetchStep {
 constexpr std::array<FetchStep, 4> kSteps{{
     {"Configure", [](Service& s) { return s.Configure(DEFAULT_FETCH_TIMEOUT, DEFAULT_CACHE_EXPIRATION_HOURS); },
      SETTINGS_DEFAULTS_WAIT_TIME, "[RC] 等待 SDK 设置超时 ({0}s)，继续 Fetch"},
-    {"SetDefaults", [](Service& s) { return s.SetDefaults({{"ab_config_android", kNoTests}, {"ab_config_iOS", kNoTests}}); },
+    {"SetDefaults",
+     [](Service& s) {
+       return s.SetDefaults({{"ab_config_android", kNoTests}, {"ab_config_iOS", kNoTests}});
+     },
      SETTINGS_DEFAULTS_WAIT_TIME, "[RC] 等待默认配置超时 ({0}s)，继续 Fetch"},
     {"Fetch", [](Service& s) { return s.Fetch(); }, DEFAULT_FETCH_TIMEOUT},
     {"Activate", [](Service& s) { return s.Activate(); }, SETTINGS_DEFAULTS_WAIT_TIME},
@@ -105,7 +108,8 @@ Routine RemoteConfigProvider::GuardFetch() {
 void RemoteConfigProvider::CompleteFetch(bool fetched) {
   StopRoutines();
   m_globalFetchState = fetched ? GlobalFetchState::Fetched : GlobalFetchState::Failed;
-  QelLog::Log(kTag, "[RC] 全局 Fetch 完成: {0}, 待回调数量: {1}", fetched ? "成功" : "失败", m_pendingKeyRequests.size());
+  QelLog::Log(kTag, "[RC] 全局 Fetch 完成: {0}, 待回调数量: {1}", fetched ? "成功" : "失败",
+              m_pendingKeyRequests.size());
   for (const auto& request : std::exchange(m_pendingKeyRequests, {})) {
     Guarded(kTag, "[RC] A callback failed: ", [&] { request.second(GetConfig(request.first)); });
   }

@@ -17,7 +17,8 @@ std::string_view KindOf(AdFormat format) { return format == AdFormat::Rewarded ?
 std::string FormatName(AdFormat format) { return format == AdFormat::Rewarded ? "Rewarded" : "Interstitial"; }
 
 void TrackPlacement(AdFormat format, std::string_view placement) {
-  SDKBundle::TrackCustomEvent(AD_TOTAL_EVENT, {Format("ad_aa_{0}_Showed:ad_{1}_{0}_Showed", KindOf(format), placement)});
+  SDKBundle::TrackCustomEvent(AD_TOTAL_EVENT,
+                              {Format("ad_aa_{0}_Showed:ad_{1}_{0}_Showed", KindOf(format), placement)});
 }
 
 void TrackShown(AdFormat format) {

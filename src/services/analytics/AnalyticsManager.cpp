@@ -55,8 +55,9 @@ void AnalyticsManager::TrackDesignEvent(const std::string& name) {
 }
 
 void AnalyticsManager::TrackAdShown(AdFormat format, const std::string& placement) {
-  Guarded(kTag, "NewAdEvent failed: ",
-          [&] { GameAnalyticsService::Current().AdShownEvent(format, AdMediation::Current().Name(), placement); });
+  Guarded(kTag, "NewAdEvent failed: ", [&] {
+    GameAnalyticsService::Current().AdShownEvent(format, AdMediation::Current().Name(), placement);
+  });
 }
 
 bool AnalyticsManager::DispatchUserValueEventToGameEvents(const std::string& name) {

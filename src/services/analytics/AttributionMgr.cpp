@@ -36,7 +36,8 @@ void OnTokenReceived(const std::string& token) {
     QelLog::Log(kTag, "The uninstall token is empty");
     return;
   }
-  Guarded(kTag, "Setting the uninstall token failed: ", [&] { AttributionService::Current().SetUninstallToken(token); });
+  Guarded(kTag,
+          "Setting the uninstall token failed: ", [&] { AttributionService::Current().SetUninstallToken(token); });
 }
 
 void OnPaidEvent(const AdInfo& info) {

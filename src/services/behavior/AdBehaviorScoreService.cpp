@@ -27,8 +27,17 @@ struct BaseScore {
   int belowDays;
   int score;
 };
-constexpr std::array<BaseScore, 11> kBaseScores{
-    {{101, 27}, {151, 18}, {201, 15}, {251, 12}, {301, 9}, {351, 8}, {401, 7}, {501, 6}, {601, 5}, {801, 4}, {1251, 3}}};
+constexpr std::array<BaseScore, 11> kBaseScores{{{101, 27},
+                                                 {151, 18},
+                                                 {201, 15},
+                                                 {251, 12},
+                                                 {301, 9},
+                                                 {351, 8},
+                                                 {401, 7},
+                                                 {501, 6},
+                                                 {601, 5},
+                                                 {801, 4},
+                                                 {1251, 3}}};
 constexpr int kLowestBaseScore = 2;
 
 int GetBaseScoreByLivingDays(int days) {

@@ -14,21 +14,19 @@ namespace pebblor {
 
 BOOST_DESCRIBE_STRUCT(AdBehaviorCdStageConfig, (), (triggerThreshold, cdMultiplier))
 BOOST_DESCRIBE_STRUCT(AdBehaviorScoreTierConfig, (), (tierName, minScore, maxScore, cdMultiplier, stagedMultipliers))
-BOOST_DESCRIBE_STRUCT(SDKBundleSettings, (),
-                      (logLevel, enableFPS, enableDevMode, enableAutoBuildNumber, buildNumberConfigSource, manualBuilds,
-                       consentRequired, consentTestDeviceIds, enableAgeSignals, ageSignalsTimeout,
-                       enableOpenIntervalTime, firstOpenInterstitialIntervalTime, OpenInterstitialIntervalTime,
-                       interstitialIntervalTime, enableAndroidInterstitialAsReward, androidRewardAdUnitID,
-                       androidInterstitialAdUnitID, enableBanner, androidBannerAdUnitID, bannerBGColor,
-                       canvasDesignWidth, canvasDesignHeight, canvasMatchWidthOrHeight, socialAppId,
-                       secondAttributionAPIkey, secondAttributionSecretkey, defaultAttributionDevKey,
-                       enableAttributionDevKeyOverride, attributionDevKey, enableAttributionDebug,
-                       enableAndroidVideoAdSdk, androidVideoAdAppSecret, androidVideoAdAppId,
-                       androidVideoAdPlatformAppId, enableAndroidVideoAdDebugMode, enableAndroidVideoAdAutoIapTrack,
-                       enableAndroidAdBehaviorScoreTiering, livingDaysAdScoreCalculateDays,
-                       livingDaysAdActionRecordMaxCount, livingDaysAdActionRecordMinCount, adCompletedRecordCount,
-                       highToleranceAdCompletedRate, lowToleranceCdMultiplier, adBehaviorMaxCdMultiplier,
-                       adBehaviorFinalMaxCdMultiplier, androidAdBehaviorScoreTierConfigs))
+BOOST_DESCRIBE_STRUCT(
+    SDKBundleSettings, (),
+    (logLevel, enableFPS, enableDevMode, enableAutoBuildNumber, buildNumberConfigSource, manualBuilds, consentRequired,
+     consentTestDeviceIds, enableAgeSignals, ageSignalsTimeout, enableOpenIntervalTime,
+     firstOpenInterstitialIntervalTime, OpenInterstitialIntervalTime, interstitialIntervalTime,
+     enableAndroidInterstitialAsReward, androidRewardAdUnitID, androidInterstitialAdUnitID, enableBanner,
+     androidBannerAdUnitID, bannerBGColor, canvasDesignWidth, canvasDesignHeight, canvasMatchWidthOrHeight, socialAppId,
+     secondAttributionAPIkey, secondAttributionSecretkey, defaultAttributionDevKey, enableAttributionDevKeyOverride,
+     attributionDevKey, enableAttributionDebug, enableAndroidVideoAdSdk, androidVideoAdAppSecret, androidVideoAdAppId,
+     androidVideoAdPlatformAppId, enableAndroidVideoAdDebugMode, enableAndroidVideoAdAutoIapTrack,
+     enableAndroidAdBehaviorScoreTiering, livingDaysAdScoreCalculateDays, livingDaysAdActionRecordMaxCount,
+     livingDaysAdActionRecordMinCount, adCompletedRecordCount, highToleranceAdCompletedRate, lowToleranceCdMultiplier,
+     adBehaviorMaxCdMultiplier, adBehaviorFinalMaxCdMultiplier, androidAdBehaviorScoreTierConfigs))
 
 namespace {
 

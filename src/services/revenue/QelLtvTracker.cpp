@@ -43,9 +43,13 @@ constexpr std::array<PendingEventQueue::Platform, 3> kPlatforms{{
        return SocialAnalyticsMgr::IsReady() && SocialAnalyticsMgr::Instance().TrackEvent(name, ValueParams(total));
      }},
     {2, "AttributionSent", AttributionMgr::IsConfigured,
-     [](const std::string& name, double total) { return AttributionMgr::Instance().LogEvent(name, ValueParams(total)); }},
+     [](const std::string& name, double total) {
+       return AttributionMgr::Instance().LogEvent(name, ValueParams(total));
+     }},
     {4, "GameEventsSent", nullptr,
-     [](const std::string& name, double) { return AnalyticsManager::Instance().DispatchUserValueEventToGameEvents(name); }},
+     [](const std::string& name, double) {
+       return AnalyticsManager::Instance().DispatchUserValueEventToGameEvents(name);
+     }},
 }};
 
 }  // namespace
@@ -59,8 +63,8 @@ QelLtvTracker::QelLtvTracker()
                  .loadFailure = "Load pending ltv events failed: "}) {}
 
 void QelLtvTracker::Init() {
-  m_paidEvents = Impression::Subscribe(kTag, "OnPaidEvent failed: ",
-                                       [this](const AdInfo& info) { AddRevenue(info.ReportedRevenue()); });
+  m_paidEvents = Impression::Subscribe(
+      kTag, "OnPaidEvent failed: ", [this](const AdInfo& info) { AddRevenue(info.ReportedRevenue()); });
 }
 
 void QelLtvTracker::AddRevenue(double revenue) {

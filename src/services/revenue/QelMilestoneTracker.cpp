@@ -81,7 +81,8 @@ void OnActiveMinutes(int totalActiveMinutes) {
     if (livingDays < 0 || livingDays > window.maxLivingDays) continue;
     for (const int minutes : window.timeThresholdMinutes) {
       if (minutes > totalActiveMinutes) break;
-      for (const auto& channel : kEnumerators<MilestoneChannel>) TrySendChannel(channel.value, EventName(window, minutes));
+      for (const auto& channel : kEnumerators<MilestoneChannel>)
+        TrySendChannel(channel.value, EventName(window, minutes));
     }
   }
 }

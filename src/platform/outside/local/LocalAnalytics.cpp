@@ -97,7 +97,9 @@ void LocalSocial::LogPurchase(float amount, const std::string& currency, const E
 
 void LocalAttribution::Start(const Config& config) { Journal::Write(kAttribution, kStart, {{"debug", config.debug}}); }
 
-void LocalAttribution::SetUninstallToken(const std::string& /*token*/) { Journal::Write(kAttribution, "uninstall_token"); }
+void LocalAttribution::SetUninstallToken(const std::string& /*token*/) {
+  Journal::Write(kAttribution, "uninstall_token");
+}
 
 void LocalAttribution::SendEvent(const std::string& name, const EventParams& values) {
   Journal::Write(kAttribution, name, values);

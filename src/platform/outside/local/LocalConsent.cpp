@@ -39,7 +39,8 @@ void LocalConsent::Reset() {
 
 void LocalConsent::UpdateInformation(const Request& request, Callback done) {
   if (Status() != ConsentStatus::Obtained) {
-    SaveStatus(request.consentRequired || request.debugGeographyEea ? ConsentStatus::Required : ConsentStatus::NotRequired);
+    SaveStatus(request.consentRequired || request.debugGeographyEea ? ConsentStatus::Required
+                                                                    : ConsentStatus::NotRequired);
   }
   StandInHost::After(0, [done = std::move(done)] { done(std::nullopt); });
 }

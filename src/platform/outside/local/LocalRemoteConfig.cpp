@@ -26,7 +26,8 @@ std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadFile() {
     return std::nullopt;
   }
   Values values;
-  for (const auto& [key, value] : json.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (const auto& [key, value] : json.items())
+    values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   return values;
 }
 

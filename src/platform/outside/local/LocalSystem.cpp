@@ -25,7 +25,8 @@ void LocalAgeSignals::CheckAgeSignals(std::function<void(Answer)> succeeded, std
 std::string LocalDevice::UniqueId() {
   KeyValueStore& store = KeyValueStore::Current();
   // Made from the seed, so that a repeated run has the same device.
-  if (!store.HasKey(kDeviceIdKey)) store.SetString(kDeviceIdKey, fmt::format("{:016x}", Engine::Current().Options().seed));
+  if (!store.HasKey(kDeviceIdKey))
+    store.SetString(kDeviceIdKey, fmt::format("{:016x}", Engine::Current().Options().seed));
   return store.GetString(kDeviceIdKey);
 }
 
