@@ -1,0 +1,97 @@
+#include <set>
+
+#include "platform/core/Node.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PaintCanvas.h"
+#include "platform/ui/Painter.h"
+#include "platform/ui/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace pebblor {
+namespace {
+
+class PainterTest : public EngineTest {
+ protected:
+  Node& Show(std::string_view children) {
+    m_canvas = Build(fmt::format("return {{ 'Canvas', Rect = {{}}, Canvas = {{}}, {} }}", children));
+    Frames();
+    return *m_canvas;
+  }
+
+  // The square pixels that one painting covers.
+  float Paint() {
+    painter.Clear();
+    PaintScreenCanvas(*m_canvas->GetComponent<Canvas>(), painter);
+    const auto corner = [&](std::size_t i) { return painter.Vertices()[painter.Indices()[i]].position; };
+    float area = 0;
+    for (std::size_t i = 0; i < painter.Indices().size(); i += 3) {
+      area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+    }
+    return area;
+  }
+
+  Painter painter;
+
+ private:
+  Node* m_canvas = nullptr;
+};
+
+TEST_F(PainterTest, FillsShowTheirShare) {
+  for (const char* fill : {"horizontal", "vertical", "radial"}) {
+    auto& image = Show(fmt::format("{{ 'Bar', Rect = {{}}, Image = {{ fill = '{}' }} }}", fill)).Get<Image>("Bar");
+    for (const float amount : {0.f, 0.25f, 0.625f, 1.f}) {
+      image.SetFillAmount(amount);
+      EXPECT_NEAR(Paint(), amount * 100 * 100, 1) << fill;
+    }
+  }
+}
+
+TEST_F(PainterTest, MasksAndFadesReachTheChildrenWithinOneBatch) {
+  Show(R"({ "List", Rect = {}, RectMask = {}, CanvasGroup = { alpha = 0.5 },
+            { "Half", Rect = { pos = { 50, 0 } }, Image = { sprite = "Atlas/UI/Icon_gold" } },
+            { "Outside", Rect = { pos = { 0, 300 } }, Text = { text = "Hidden" } } },
+          { "Free", Rect = { pos = { 0, 300 } }, Image = {}, Shadow = {} })");
+  EXPECT_NEAR(Paint(), 2.5f * 100 * 100, 1);
+  EXPECT_EQ(painter.Batches().size(), 1);
+  EXPECT_EQ(painter.Vertices().front().color.a, 128);
+  EXPECT_EQ(painter.Vertices().back().color.a, 255);
+}
+
+TEST_F(PainterTest, APopAnimationRasterisesTwoSizes) {
+  Node& icon = Show(R"({ "Icon", Rect = {}, Image = { sprite = "Atlas/UI/Icon_gold" } })").Get("Icon");
+  painter.GetAtlas().TakeUploads();
+  for (int step = 0; step <= 60; ++step) {
+    icon.SetLocalScale(step / 50.f);
+    Paint();
+  }
+  EXPECT_EQ(painter.GetAtlas().TakeUploads().size(), 2);
+}
+
+TEST_F(PainterTest, AFullAtlasStartsAfreshButKeepsWhatAFrameNeeds) {
+  const Sprite sprite("Blank", R"(<svg width="8" height="8"></svg>)");
+  Atlas& atlas = painter.GetAtlas();
+  const auto frame = [&] {
+    std::set<int> pages;
+    for (const float width : {1100, 1101, 1102}) pages.insert(atlas.Get(sprite, width).page);
+    EXPECT_EQ(pages.size(), 3);
+    atlas.Trim();
+    return atlas.PageCount();
+  };
+  EXPECT_EQ(frame(), 1);
+  EXPECT_EQ(frame(), 3);
+  EXPECT_EQ(frame(), 3);
+}
+
+TEST_F(PainterTest, SpritesStateTheirSizeAndBorder) {
+  const Sprite sprite("Kit/Tab", R"(<svg stroke-width="9" width="64" height="48" data-border="1 2 3 4"/>)");
+  EXPECT_EQ(sprite.Size(), Vec2(64, 48));
+  EXPECT_EQ(sprite.GetBorder().bottomLeft, Vec2(1, 4));
+  EXPECT_EQ(sprite.GetBorder().topRight, Vec2(3, 2));
+  for (const char* svg : {"", R"(<svg width="8"/>)", R"(<svg width="8" height="8" data-border="5"/>)"}) {
+    EXPECT_THROW(Sprite("Bad", svg), ContentError) << svg;
+  }
+}
+
+}  // namespace
+}  // namespace pebblor
