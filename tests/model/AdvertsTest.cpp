@@ -2,7 +2,9 @@
 #include "model/ads/QelAdMgr.h"
 #include "model/reminders/NoticeMgr.h"
 #include "platform/outside/NotificationService.h"
+#include "platform/outside/local/HouseAds.h"
 #include "services/Services.h"
+#include "services/ads/AdsHandler.h"
 
 namespace pebblor {
 namespace {
@@ -15,13 +17,20 @@ using AdvertsTest = ModelTest;
 
 constexpr float kLongFrame = 0.25f;
 
+// Loads adverts, and leaves it to the test to say how one ends.
+struct UnseenAds : HouseAds {
+  void Show(AdFormat) override {}
+};
+
 TEST_F(AdvertsTest, AWatchedAdvertGrantsOnceAndRestartsTheInterstitialTimer) {
+  Registry::Put<AdMediation>(std::make_unique<UnseenAds>());
   StartServices();
   Start();
   Wait(60, kLongFrame);
   int granted = 0;
   QelAdMgr::Instance().ShowRewardAD("DoubleRV", [&] { ++granted; });
   EXPECT_EQ(granted, 0);
+  AdsHandler::Instance().OnRVRewardUserEvent();
   Wait(115, kLongFrame);
   EXPECT_EQ(granted, 1);
   EXPECT_EQ(SavedText("Reward_Plus_DoubleRV"), "1");
@@ -70,7 +79,8 @@ TEST_F(AdvertsTest, RemindersAreScheduledForTheNextFiveDays) {
   ASSERT_EQ(board.scheduled.size(), 5u);
   EXPECT_EQ(board.scheduled.front().id, 130002);
   EXPECT_EQ(board.scheduled.back().id, 130006);
-  EXPECT_EQ(std::chrono::round<std::chrono::hours>(board.scheduled.back().deliveryTime - Clock::LocalNow()).count(), 120);
+  EXPECT_EQ(std::chrono::round<std::chrono::hours>(board.scheduled.back().deliveryTime - Clock::LocalNow()).count(),
+            120);
 }
 
 }  // namespace
