@@ -27,7 +27,7 @@ end
 local function hoppingBrick(index)
   local start = index * 0.15
   local hop = { { start, { 0, 0 } }, { start + 0.2, { 0, 16 }, "OutQuad" }, { start + 0.4, { 0, 0 }, "InQuad" } }
-  return picture("Brick", "Brick", (index - 1) * 58, -484, 52, 34, {
+  return picture("Brick", "Brick", (index - 1) * 58, -506, 52, 34, {
     Animator = { clip = { loop = true, length = 1, { move = hop } } },
   })
 end
@@ -49,7 +49,7 @@ return { "Win_LoadingWindow", LoadingWindow = {},
     pivot = { 0.5, 1 },
     Animator = sway("turn", { 0, 0, -4 }, { 0, 0, 4 }, 2.6),
   }),
-  { "Truck", Rect = { pos = { -40, -312 } }, Animator = { clip = { { move = drive } } },
+  { "Truck", Rect = { pos = { -40, -320 } }, Animator = { clip = { { move = drive } } },
     picture("Body", "Truck", 0, 0, 330, 190, { Animator = sway("move", { 0, 0 }, { 0, 3 }, 0.4) }),
     wheel(-102),
     wheel(-26),

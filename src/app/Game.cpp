@@ -4,6 +4,7 @@
 #include "platform/base/StartError.h"
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
+#include "services/Services.h"
 
 namespace pebblor {
 
@@ -15,6 +16,7 @@ void StartGame() {
   Node* scene = source ? source->Instantiate() : nullptr;
   if (!scene) throw StartError("The game's data is missing or damaged: Scenes/Main.lua could not be loaded");
   scene->SetName("Main");
+  StartServices();
 }
 
 }  // namespace pebblor

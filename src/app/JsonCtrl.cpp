@@ -1,14 +1,21 @@
 #include "app/JsonCtrl.h"
 
+#include "app/JsonMgr.h"
 #include "app/LoadingWindow.h"
 #include "framework/LocalAssetMgr.h"
 #include "platform/core/Time.h"
+#include "platform/outside/GameAnalyticsService.h"
 
 namespace pebblor {
 
-void JsonCtrl::Init(Action action) { m_action = std::move(action); }
+void JsonCtrl::Init(Action action) {
+  m_action = std::move(action);
+  JsonMgr::Instance().Init([this] { JsonCallback(); });
+}
 
-void JsonCtrl::OnFirstFrame() {}
+void JsonCtrl::OnFirstFrame() {
+  m_remoteConfig = GameAnalyticsService::Current().remoteConfigUpdated.Connect([this] { ReadyJson(); });
+}
 
 void JsonCtrl::OnUpdate() {
   if (m_waitJsonTime <= 0) return;
@@ -23,8 +30,7 @@ void JsonCtrl::ReadyJson() {
     return;
   }
   const auto defaults = LocalAssetMgr::Load_Asset("Json", "Pebblor.json");
-  if (!defaults) return;
-  Send::SendMsg(SendType::RefreshJson);
+  if (defaults && JsonMgr::Instance().ReadyJson(*defaults)) Send::SendMsg(SendType::RefreshJson);
 }
 
 void JsonCtrl::JsonCallback() {

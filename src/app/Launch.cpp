@@ -1,11 +1,11 @@
 #include "app/Launch.h"
 
 #include "app/JsonCtrl.h"
-#include "app/Tables.h"
 #include "framework/CoDelegator.h"
 #include "framework/GameStateMgr.h"
 #include "framework/SettingsMgr.h"
 #include "framework/SoundMgr.h"
+#include "model/Model.h"
 #include "platform/base/Version.h"
 
 namespace pebblor {
@@ -19,17 +19,26 @@ void Launch::OnCreate() {
 }
 
 void Launch::OnFirstFrame() {
-  LoadBasicTables();
+  Model::LoadBasicTables();
   GameStateMgr::Instance().SwitchState(GameState::Loading);
 }
 
+void Launch::OnUpdate() { Model::Update(); }
+
+void Launch::OnFocus(bool focused) { Model::OnPause(!focused); }
+
+void Launch::OnQuit() { Model::OnPause(true); }
+
 Routine Launch::InitClient() {
-  co_await CoDelegator::Start(LoadTables());
+  co_await CoDelegator::Start(RefDataMgr::Init(Model::Tables()));
   InitLogic();
 }
 
 void Launch::InitLogic() {
+  Model::InitPlayer();
   SettingsMgr::Instance().Init();
+  Model::InitWorlds();
+  Model::InitAdverts();
   m_init = true;
 }
 

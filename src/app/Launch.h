@@ -13,6 +13,9 @@ class Launch : public SingletonComponent<Launch> {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnUpdate() override;
+  void OnFocus(bool focused) override;
+  void OnQuit() override;
 
   Routine InitClient();
   void InitLogic();

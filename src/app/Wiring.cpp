@@ -4,11 +4,28 @@
 #include "app/LoadingWindow.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameStateMgr.h"
+#include "model/offline/OfflineMgr.h"
+#include "model/reminders/NoticeMgr.h"
+#include "model/signin/SignMgr.h"
+#include "model/tutorial/TutorialMgr.h"
 #include "platform/content/Template.h"
+#include "scene/GameStage.h"
 #include "scene/SceneComponents.h"
+#include "ui/GameScreens.h"
 #include "ui/UiComponents.h"
 
 namespace pebblor {
+
+namespace {
+
+void StartBattle() {
+  TutorialMgr::Instance().StartBattle();
+  if (!TutorialMgr::InBaseTutorial()) SignMgr::Instance().OpenWindow();
+  OfflineMgr::Instance().OnPause(false);
+  NoticeMgr::Instance().StartBattle();
+}
+
+}  // namespace
 
 void RegisterGameComponents() {
   RegisterFrameworkComponents();
@@ -19,8 +36,12 @@ void RegisterGameComponents() {
 }
 
 void WireLayers() {
+  Registry::Put<Stage>(std::make_unique<GameStage>());
+  Registry::Put<Screens>(std::make_unique<GameScreens>());
+
   GameStateMgr& states = GameStateMgr::Instance();
   states.SetEnterAction(GameState::Loading, LoadingWindow::Open);
+  states.SetEnterAction(GameState::Battle, StartBattle);
 }
 
 }  // namespace pebblor

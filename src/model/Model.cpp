@@ -3,6 +3,8 @@
 #include <array>
 
 #include "framework/GameStateMgr.h"
+#include "framework/tables/RefLanguage.h"
+#include "framework/tables/RefUnits.h"
 #include "model/ads/NoAdsMgr.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/areas/autoarea/AutoAreaMgr.h"
@@ -64,9 +66,10 @@ void SaveData() {
 void LoadBasicTables() { RefDataMgr::LoadGeneric<RefShop>(); }
 
 std::span<const RefDataMgr::Table> Tables() {
-  return kTablesOf<RefSign, RefWorld, RefMachine, RefMachineLvCost, RefSand, RefSandLvCost, RefOffice, RefOfficeLvCost,
-                   RefAutoArea, RefAutoAreaLvCost, RefMiningFactory, RefMiningFactoryLvCost, RefManagerCard,
-                   RefManagerCardSkill, RefManagerCardLv, RefMission, RefChest, RefResearch, RefShopManager>;
+  return kTablesOf<RefSign, RefLanguage, RefWorld, RefUnits, RefMachine, RefMachineLvCost, RefSand, RefSandLvCost,
+                   RefOffice, RefOfficeLvCost, RefAutoArea, RefAutoAreaLvCost, RefMiningFactory, RefMiningFactoryLvCost,
+                   RefManagerCard, RefManagerCardSkill, RefManagerCardLv, RefMission, RefChest, RefResearch,
+                   RefShopManager>;
 }
 
 void InitPlayer() { InitInOrder<CurrencyMgr, ScoreMgr, ShopMgr, TaskMgr, SignMgr>(); }

@@ -9,7 +9,7 @@ namespace pebblor::Model {
 
 // The item shop's table, which is loaded at once on the first frame.
 void LoadBasicTables();
-// The model's other tables.
+// All other tables, in loading order.
 std::span<const RefDataMgr::Table> Tables();
 
 // Start-up, once the tables are loaded, in this order. The settings and the camera come between the first two, and the

@@ -1,9 +1,14 @@
 #include "ui/settings/RateWindow.h"
 
+#include "model/rating/RateMgr.h"
+
 namespace pebblor {
 
 void RateWindow::InitCtrl() {
-  OnClick("Root/bg/btnYes", [this] { CloseWindow(); });
+  OnClick("Root/bg/btnYes", [this] {
+    RateMgr::Instance().ShowRate();
+    CloseWindow();
+  });
   CloseOnClick("Root/bg/btnNo");
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/Screens.h"
+
+namespace pebblor {
+
+// The interface, as the model sees it.
+class GameScreens : public Screens {
+ public:
+  void ShowTip(std::string_view text) override;
+  void ShowTipWith(std::string_view text, std::string_view value) override;
+
+  void CloseUpgradeWindow(AreaType area) override;
+  void OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) override;
+
+  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) override;
+  void OpenChestShop() override;
+  void OpenTimeWarpShop() override;
+  void OpenSignWindow() override;
+  void OpenRateWindow() override;
+  void OpenInterADWindow() override;
+  bool IsInterADWindowActive() const override;
+
+  void NextGuideHint() override;
+  void CloseGuideWindow() override;
+  void OpenBattleWindow() override;
+};
+
+}  // namespace pebblor
