@@ -5,6 +5,8 @@
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace pebblor {
 namespace {
@@ -32,7 +34,12 @@ RoutineHandle StandInHost::After(float seconds, Action action) {
 Node* StandInHost::Open(std::string_view name) {
   const Template* found = Resources::LoadTemplate("outside/" + std::string(name));
   Node* node = found ? found->Instantiate(&Current().GetNode()) : nullptr;
-  if (node) node->SetName(std::string(name));
+  if (!node) return nullptr;
+  node->SetName(std::string(name));
+  // A screen wider than the reference is matched in height, so that the whole design stays in sight.
+  if (auto* canvas = node->GetComponent<Canvas>()) {
+    canvas->SetMatch(Screen::Aspect() > Canvas::kReferenceSize.x / Canvas::kReferenceSize.y ? 1 : 0);
+  }
   return node;
 }
 
