@@ -1,7 +1,6 @@
-#include "app/JsonMgr.h"
-
 #include <gmock/gmock.h>
 
+#include "app/JsonMgr.h"
 #include "framework/LocalSave.h"
 #include "platform/outside/local/LocalAnalytics.h"
 #include "support/EngineTest.h"
@@ -63,7 +62,8 @@ TEST_F(JsonMgrTest, APlayerOutsideTheTestsStaysOutside) {
 }
 
 TEST_F(JsonMgrTest, BadValuesAreSkippedAndADamagedFileChangesNothing) {
-  EXPECT_FALSE(Launch(R"({"DefaultValues": {"unlock_cost_mul": "0.9", "AB_test_users": "abc", "panel_size": [1], "x": 1}})"));
+  EXPECT_FALSE(
+      Launch(R"({"DefaultValues": {"unlock_cost_mul": "0.9", "AB_test_users": "abc", "panel_size": [1], "x": 1}})"));
   EXPECT_TRUE(read);
   EXPECT_EQ(JsonMgr::Instance().Info().AB_test_users, 100);
   EXPECT_THAT(TakeErrors(), ElementsAre("Can't find key: x"));

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "platform/core/Node.h"
@@ -39,7 +40,8 @@ struct FlakyAds : HouseAds {
 class AdsTest : public ServicesTest {
  protected:
   void AskForReward() {
-    AdManager::Instance().ShowRewardAD("Chest", [this] { ++rewards; }, [this] { ++failures; });
+    AdManager::Instance().ShowRewardAD(
+        "Chest", [this] { ++rewards; }, [this] { ++failures; });
   }
   static bool TryInterstitial() {
     AdManager::Instance().ShowInterstitialAD();
@@ -179,12 +181,18 @@ TEST_F(AdsTest, ABannerStartedTwiceIsReportedOnce) {
 }
 
 TEST_F(AdsTest, TheBannerIsMeasuredByTheCanvasRuleAndKeepsItsLastGoodHeight) {
+  struct Measured : HouseAds {
+    float BannerHeight() const override { return NAN; }
+    float AdaptiveBannerHeight(float) const override { return height; }
+    float height = 50;
+  };
+  auto& ads = Use<AdMediation, Measured>();
   settings.canvasMatchWidthOrHeight = 7;
   settings.canvasDesignHeight = -1;
   Start();
   engine->SetScreenSize({750, 2668});
   EXPECT_NEAR(AdManager::Instance().GetBannerHeigh(), 60, 0.01);
-  engine->SetScreenSize({0, 0});
+  ads.height = -1;
   EXPECT_NEAR(AdManager::Instance().GetBannerHeigh(), 60, 0.01);
 }
 

@@ -112,7 +112,8 @@ TEST_F(AnalyticsTest, QueuedEventsReachEachServiceOnceAcrossRestarts) {
   }
 
   for (const char* service : {"social", "attribution"}) EXPECT_EQ(Count(service, "qel_ltv_1d_5"), 1) << service;
-  for (const char* service : {"social", "attribution", "primary"}) EXPECT_EQ(Count(service, "qel_time5_d0"), 1) << service;
+  for (const char* service : {"social", "attribution", "primary"})
+    EXPECT_EQ(Count(service, "qel_time5_d0"), 1) << service;
   for (const std::string event : {"qel_ltv_1d_5", "qel_time5_d0", "Total_Ads_Revenue_005"}) {
     EXPECT_EQ(Count("game", "user_value_achieved:" + event), 1) << event;
   }

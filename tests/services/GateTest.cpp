@@ -135,8 +135,12 @@ TEST(AgeSignalsResultTest, DescribesAndRestricts) {
     const char* range;
     bool restricted;
   } cases[] = {
-      {{0, 5, 9}, "18+ (Verified)", false}, {{5, 12, 12}, "12-12", true}, {{5, 13}, "13+", false},
-      {{5, {}, 9}, "0-9", false},           {{1}, "Supervised", true},    {{3, 16}, "16+", true},
+      {{0, 5, 9}, "18+ (Verified)", false},
+      {{5, 12, 12}, "12-12", true},
+      {{5, 13}, "13+", false},
+      {{5, {}, 9}, "0-9", false},
+      {{1}, "Supervised", true},
+      {{3, 16}, "16+", true},
       {{77}, "N/A", false},
   };
   for (const auto& c : cases) {
@@ -183,7 +187,8 @@ TEST_F(GateTest, SettingsAreReadTrimmedAndMended) {
   StartServices();
   EXPECT_EQ(SDKBundle::GetAttributionDevKey(), "own");
   EXPECT_EQ(SDKBundle::SDKSettings().adCompletedRecordCount, 20);
-  EXPECT_EQ(SDKBundle::SDKSettings().androidAdBehaviorScoreTierConfigs.at(0).stagedMultipliers.at(0).cdMultiplier, 2.5f);
+  EXPECT_EQ(SDKBundle::SDKSettings().androidAdBehaviorScoreTierConfigs.at(0).stagedMultipliers.at(0).cdMultiplier,
+            2.5f);
   QelLog::LogW("tag", "heard");
   EXPECT_THAT(log, ElementsAre(" QelSDKBundle/tag: heard"));
 }

@@ -280,7 +280,7 @@ void AdsHandler::SetBannerVisible(bool visible) {
 
 float AdsHandler::GetBannerHeigh() {
   Guarded(kTag, "Measuring the banner failed: ", [this] {
-    if (const auto height = MeasureBannerHeight(!m_lastValidBannerHeight)) {
+    if (const auto height = MeasureBannerHeight()) {
       m_lastValidBannerHeight = *height + BANNER_SAFE_PADDING_CANVAS;
     }
   });

@@ -21,15 +21,11 @@ float CanvasScale(Vec2 screen, Vec2 reference) {
 
 }  // namespace
 
-std::optional<float> MeasureBannerHeight(bool assumeScreen) {
+std::optional<float> MeasureBannerHeight() {
   const SDKBundleSettings& settings = SDKBundle::SDKSettings();
   const Vec2 reference{PositiveOr(settings.canvasDesignWidth, SDKBundleSettings::kDefaultCanvasWidth),
                        PositiveOr(settings.canvasDesignHeight, SDKBundleSettings::kDefaultCanvasHeight)};
-  Vec2 screen = Screen::Size();
-  if (screen.x < 1 || screen.y <= 0) {
-    if (!assumeScreen) return std::nullopt;
-    screen = reference;
-  }
+  const Vec2 screen = Screen::Size();
   const AdMediation& service = AdMediation::Current();
   const float density = PositiveOr(service.ScreenDensity(), 1);
   const float scale = CanvasScale(screen, reference);
