@@ -238,6 +238,7 @@ TEST_F(AdsTest, LeavingThroughAClickIsSettledAtTheReturnOrTheNextStart) {
     engine->SetFocus(c.returns);
     Restart();
     Start();
+    ASSERT_FALSE(Profile().adCompletedSamples.empty());
     EXPECT_FALSE(Profile().pendingAdClickJump);
     EXPECT_EQ(Profile().livingDaysAdRecords.back().actionType == LivingDaysAdActionType::AdQuitGame, c.quitRecorded);
     EXPECT_EQ(Profile().adCompletedSamples.back().lockedIncomplete, c.locked);
