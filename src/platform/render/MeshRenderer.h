@@ -40,7 +40,9 @@ class MeshRenderer : public Component {
   std::shared_ptr<const Mesh> m_mesh;
   const Material* m_shared = &Material::Plain();
   std::unique_ptr<Material> m_own;
-  int m_slot = 0;
+  // Both are kept by MeshScene.
+  int m_slot = -1;
+  int m_disturbances = 0;
   bool m_castsShadow = true;
 };
 

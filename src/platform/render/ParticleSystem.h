@@ -31,6 +31,8 @@ class ParticleSystem : public Component {
   // Whether it is still emitting.
   bool IsPlaying() const { return m_playing; }
 
+  // Those that are active.
+  static std::span<ParticleSystem* const> All();
   const ParticleStyle& Style() const { return *m_style; }
   std::span<const Particle> Particles() const { return m_particles; }
 
@@ -42,6 +44,7 @@ class ParticleSystem : public Component {
  private:
   void OnUpdate() override;
   void Start();
+  void EmitDue();
   void Emit(double birth, Vec3 origin);
 
   std::shared_ptr<const ParticleStyle> m_style;

@@ -1,0 +1,146 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "platform/core/Registry.h"
+#include "platform/core/Screen.h"
+#include "platform/gl/Context.h"
+#include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoother.h"
+#include "platform/render/ScenePainter.h"
+#include "platform/ui/CanvasPainter.h"
+
+namespace pebblor {
+namespace {
+
+// The most that OpenGL ES 3 is sure to have.
+constexpr int kSamples = 4;
+
+// Where a frame is drawn: the scene first, then its smoothed copy with the interface on top.
+struct Targets {
+  Targets(glm::ivec2 size, Quality quality) : scene(size), frame(size) {
+    const int samples = quality == Quality::Fine ? kSamples : 0;
+    if (samples > 0) {
+      scene.AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+    } else {
+      scene.Attach(GL_COLOR_ATTACHMENT0, unsmoothed.emplace(size, GL_RGBA8));
+    }
+    scene.AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+    frame.AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+  }
+
+  std::optional<gl::Texture> unsmoothed;
+  gl::Framebuffer scene;
+  gl::Framebuffer frame;
+};
+
+class FramePainter {
+ public:
+  static FramePainter& Get() {
+    if (!gl::Context::Exists()) Registry::Put(gl::Context::Offscreen());
+    return Registry::Get<FramePainter>();
+  }
+
+  Quality LiveQuality() const { return m_liveQuality; }
+  const gl::Framebuffer& Frame() const { return m_targets.value().frame; }
+
+  FrameStats Draw(Quality quality) {
+    Prepare(quality);
+    FrameStats stats;
+    if (const Camera* camera = Camera::Main()) {
+      stats.triangles = m_scene->Draw(*camera, m_targets->scene);
+      m_canvases.DrawWorldCanvases(camera->ViewProjection());
+      Smooth();
+    } else {
+      Frame().Bind();
+      ClearToBlack();
+    }
+    m_canvases.DrawScreenCanvases();
+    stats.drawCalls = gl::TakeDrawCalls();
+    return stats;
+  }
+
+  static void ClearToBlack() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+ private:
+  void Prepare(Quality quality) {
+    const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
+    const bool changed = !m_scene || quality != m_quality;
+    if (changed) m_scene.emplace(quality);
+    if (changed || Frame().Size() != size) m_targets.emplace(size, quality);
+    m_quality = quality;
+  }
+
+  void Smooth() const {
+    if (m_targets->unsmoothed) {
+      Frame().Bind();
+      m_smoother.Draw(*m_targets->unsmoothed);
+    } else {
+      m_targets->scene.CopyTo(Frame(), GL_COLOR_BUFFER_BIT);
+    }
+  }
+
+  Quality m_liveQuality = gl::Context::IsSoftware() ? Quality::Fast : Quality::Fine;
+  Quality m_quality = m_liveQuality;
+  std::optional<Targets> m_targets;
+  std::optional<ScenePainter> m_scene;
+  EdgeSmoother m_smoother;
+  CanvasPainter m_canvases;
+};
+
+void WritePng(const gl::Framebuffer& frame, const std::filesystem::path& png) {
+  const glm::ivec2 size = frame.Size();
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
+  frame.Bind();
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x; };
+  for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+
+  using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  const Picture read(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4,
+                                                        SDL_PIXELFORMAT_RGBA32),
+                     SDL_FreeSurface);
+  const Picture opaque(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+  if (!opaque || IMG_SavePNG(opaque.get(), png.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + png.string() + ": " + SDL_GetError());
+  }
+}
+
+}  // namespace
+
+FrameStats Renderer::Draw() {
+  FramePainter& painter = FramePainter::Get();
+  return painter.Draw(painter.LiveQuality());
+}
+
+void Renderer::Finish() {
+  if (gl::Context::Exists()) glFinish();
+}
+
+void Renderer::Present(glm::ivec2 corner) {
+  const gl::Framebuffer& frame = FramePainter::Get().Frame();
+  const glm::ivec2 size = frame.Size(), end = corner + size;
+  frame.Bind();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  FramePainter::ClearToBlack();
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+FrameStats Renderer::SaveShot(const std::filesystem::path& png) {
+  FramePainter& painter = FramePainter::Get();
+  const FrameStats stats = painter.Draw(Quality::Fine);
+  WritePng(painter.Frame(), png);
+  return stats;
+}
+
+}  // namespace pebblor
