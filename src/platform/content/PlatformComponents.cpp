@@ -1,5 +1,6 @@
 #include "platform/content/Template.h"
 #include "platform/input/Collider.h"
+#include "platform/motion/Animator.h"
 #include "platform/motion/Spline.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSurface.h"
@@ -51,6 +52,7 @@ void RegisterPlatformComponents() {
   Template::Register<SplineFollower>();
   Template::Register<NavSurface>();
   Template::Register<NavAgent>();
+  Template::Register<Animator>();
 }
 
 }  // namespace pebblor

@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/motion/Animator.h"
 #include "platform/motion/Tween.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/store/KeyValueStore.h"
@@ -61,6 +62,7 @@ void Engine::Step(float seconds) {
   routines.Run();
 
   Tween::StepAll();
+  Animator::StepAll();
   NavAgent::StepAll();
 
   // Particles.
