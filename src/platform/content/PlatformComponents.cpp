@@ -5,6 +5,8 @@
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -46,6 +48,8 @@ void RegisterPlatformComponents() {
 
   // The scene.
   Template::Register<Camera>();
+  Template::Register<MeshRenderer>("Mesh");
+  Template::Register<ParticleSystem>("Particles");
 
   // Motion, which drives the components above.
   Template::Register<Spline>();

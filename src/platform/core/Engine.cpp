@@ -65,8 +65,6 @@ void Engine::Step(float seconds) {
   Animator::StepAll();
   NavAgent::StepAll();
 
-  // Particles.
-
   Layout::UpdateAll();
 
   routines.RunEndOfFrame();

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "platform/audio/Audio.h"
+#include "platform/audio/Haptics.h"
 #include "platform/core/Engine.h"
 #include "platform/gl/Context.h"
 #include "platform/host/InputFeeder.h"
@@ -41,7 +43,8 @@ PictureArea AreaOf(SDL_Window* window) {
   glm::ivec2 points, pixels;
   SDL_GetWindowSize(window, &points.x, &points.y);
   SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-  const glm::ivec2 size = glm::max(glm::min(pixels, {WidthFor(pixels.y, kWidest), WidthFor(pixels.x, 1 / kNarrowest)}), 1);
+  const glm::ivec2 size =
+      glm::max(glm::min(pixels, {WidthFor(pixels.y, kWidest), WidthFor(pixels.x, 1 / kNarrowest)}), 1);
   return {glm::max(points, 1), pixels, (pixels - size) / 2, size};
 }
 
@@ -78,6 +81,7 @@ class MainLoop {
     m_minimised = minimised;
     m_input.Cancel();
     m_engine.SetFocus(!minimised);
+    Registry::Get<Audio>().SetPaused(minimised);
     m_lastFrame = SteadyClock::now();
   }
 
@@ -122,6 +126,10 @@ Window::~Window() = default;
 
 glm::ivec2 Window::PictureSize() const { return AreaOf(m_context->SdlWindow()).size; }
 
-void Window::Run(Engine& engine) { MainLoop(m_context->SdlWindow(), engine).Run(); }
+void Window::Run(Engine& engine) {
+  Registry::Get<Audio>().OpenDevice();
+  Registry::Get<Haptics>().OpenDevice();
+  MainLoop(m_context->SdlWindow(), engine).Run();
+}
 
 }  // namespace pebblor
