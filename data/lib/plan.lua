@@ -1,0 +1,24 @@
+-- The places that two areas share, in world coordinates.
+
+local plan = {}
+
+-- Where the middle of a truck or sand ship stands under the crane, and its yaw: both face -x. `box` is the middle of
+-- the floor of the cargo box that the crane lifts off, and `boxSize` its width, height and length.
+plan.truckStop = { pos = { 0, 0, -2.4 }, yaw = 270, box = { 0.085, 0.13, -2.4 }, boxSize = { 0.24, 0.11, 0.29 } }
+plan.shipStop = { pos = { 0, 0, -2.4 }, yaw = 270, box = { 0, 0.02, -2.4 }, boxSize = { 0.3, 0.13, 0.42 } }
+
+-- On land the sand pit and the truck loop draw all the ground within these bounds. The river begins at z = 4.5.
+plan.sandPit = { x = { -5.2, 7.2 }, z = { -0.9, 4.3 } }
+plan.truckLoop = { x = { -4.2, 3.6 }, z = { -2.8, -0.9 } }
+-- The office draws its own slab, in the harbour too.
+plan.office = { x = { -7.5, -4.5 }, z = { -6, -2.5 } }
+
+-- The harbour's quay edge as { x, z }, from -x to +x, with open water on its +z side. Ships use all of the basin in the
+-- middle, and the water from x = -6.6 to 10.5 as far as z = 5.
+plan.shoreline = { { -30, -2 }, { -4.3, -2 }, { -4.3, -2.8 }, { 4.45, -2.8 }, { 4.45, -2 }, { 30, -2 } }
+
+-- The buttons that buy one more vehicle, by variant.
+plan.truckUnlock = { { -1.9, 0.5, -1.5 }, { -2.3, 0.5, -1.8 }, { -1.9, 0.5, -1.5 } }
+plan.excavatorUnlock = { { 2.2, 0.7, 0.7 }, { 1.7, 0.6, 3.2 }, { 2.2, 0.7, 0.7 } }
+
+return plan
