@@ -1,8 +1,5 @@
 #include "support/EngineTest.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "platform/content/ContentReader.h"
@@ -13,27 +10,16 @@ namespace pebblor {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "pebblor-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-  m_path = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  fs::remove_all(m_path, ignored);
-}
-
-void TempDir::Write(const fs::path& file, std::string_view text) const {
-  fs::create_directories((m_path / file).parent_path());
-  std::ofstream(m_path / file, std::ios::binary) << text;
-}
-
-EngineTest::EngineTest() {
+EngineOptions TestOptions() {
   using namespace std::chrono;
+  EngineOptions options;
   options.dataDir = Resources::FindDataDir();
   options.clock = Clock(sys_days(2025y / March / 10) + 12h);
   options.logLevel = Log::Level::Error;
+  return options;
+}
+
+EngineTest::EngineTest() : options(TestOptions()) {
   options.logListener = [this](Log::Level level, std::string_view line) {
     log.emplace_back(line);
     if (level == Log::Level::Error) m_errors.emplace_back(line);

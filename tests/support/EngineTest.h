@@ -8,26 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/TempDir.h"
 #include "platform/core/Engine.h"
 
 namespace pebblor {
 
 class Node;
 
-// A folder that is removed with all in it.
-class TempDir {
- public:
-  TempDir();
-  TempDir(const TempDir&) = delete;
-  ~TempDir();
-
-  const std::filesystem::path& Path() const { return m_path; }
-  // Makes the folders on the way.
-  void Write(const std::filesystem::path& file, std::string_view text) const;
-
- private:
-  std::filesystem::path m_path;
-};
+// The game's data, a virtual clock, a save in memory, and a log that prints only errors.
+EngineOptions TestOptions();
 
 // A test with an engine on a virtual clock, the game's data and a save in memory. It fails on any logged error that it
 // has not taken.

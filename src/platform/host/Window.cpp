@@ -110,10 +110,11 @@ class MainLoop {
 
 }  // namespace
 
-Window::Window(const std::string& title) : m_context(gl::Context::OnDisplay(title)) {
+Window::Window(const std::string& title, std::optional<glm::ivec2> size) : m_context(gl::Context::OnDisplay(title)) {
   SDL_Window* window = m_context->SdlWindow();
   const int height = OpeningHeight(window);
-  SDL_SetWindowSize(window, WidthFor(height, kAspect), height);
+  const glm::ivec2 opening = size.value_or(glm::ivec2(WidthFor(height, kAspect), height));
+  SDL_SetWindowSize(window, opening.x, opening.y);
   SDL_SetWindowMinimumSize(window, WidthFor(kSmallestHeight, kAspect), kSmallestHeight);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_ShowWindow(window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/Math.h"
@@ -16,8 +17,8 @@ class Context;
 // The game's portrait window and its main loop. Make it before the engine, so that it outlives all that is drawn in it.
 class Window {
  public:
-  // Opens as large as fits the desktop. Throws StartError when there is no display or no OpenGL ES 3.
-  explicit Window(const std::string& title);
+  // Without a size it opens as large as fits the desktop. Throws StartError when there is no display or no OpenGL ES 3.
+  Window(const std::string& title, std::optional<glm::ivec2> size);
   ~Window();
 
   // Of the picture, in pixels. It keeps its portrait shape whatever shape the window is given.

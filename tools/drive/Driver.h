@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "drive/GameRun.h"
+#include "drive/Hand.h"
+
+namespace pebblor {
+
+class Arguments;
+
+// Plays the game by commands, one a line. `pebblor-drive --help` lists them.
+class Driver {
+ public:
+  // What a command prints, if it prints anything.
+  using Answer = std::optional<std::string>;
+
+  explicit Driver(EngineOptions options) : m_run(std::move(options)) {}
+
+  // A blank line and one that begins with '#' do nothing. Throws DriveError.
+  Answer Execute(std::string_view line);
+  static std::string Help();
+
+  GameRun& Game() { return m_run; }
+  Hand& GetHand() { return m_hand; }
+
+ private:
+  struct Command;
+  static std::span<const Command> Commands();
+
+  void Tap(Arguments& args);
+  void Hold(Arguments& args);
+  void Look(Arguments& args);
+  void Restart();
+  std::string Bench(int frames);
+
+  GameRun m_run;
+  Hand m_hand{m_run};
+  // Saved values for the next restart, as they were typed.
+  std::map<std::string, std::string> m_edits;
+};
+
+}  // namespace pebblor

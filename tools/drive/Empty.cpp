@@ -1,1 +1,0 @@
-// Keeps the library from being empty; the layer's first source file replaces it.

@@ -1,0 +1,61 @@
+#include "drive/GameRun.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/Game.h"
+
+namespace pebblor {
+
+GameRun::GameRun(EngineOptions options) : m_options(std::move(options)) {
+  m_options.logListener = [this, listener = m_options.logListener](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) m_errors.emplace_back(line);
+    if (listener) listener(level, line);
+  };
+  Start(nullptr);
+}
+
+GameRun::~GameRun() { Quit(); }
+
+void GameRun::Restart(const std::function<void(KeyValueStore&)>& edit) {
+  Quit();
+  Start(edit);
+}
+
+void GameRun::Start(const std::function<void(KeyValueStore&)>& edit) {
+  m_engine = std::make_unique<Engine>(m_options);
+  if (edit) edit(m_engine->Store());
+  StartGame();
+}
+
+void GameRun::Quit() {
+  if (!m_engine) return;
+  m_engine->Quit();
+  m_options = m_engine->Options();
+  m_engine.reset();
+}
+
+void GameRun::Frame() { m_engine->Step(m_frameTime); }
+
+void GameRun::Wait(double seconds) {
+  for (auto left = std::llround(seconds / m_frameTime); left > 0; --left) Frame();
+}
+
+bool GameRun::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (auto left = std::llround(seconds / m_frameTime); !condition(); --left) {
+    if (left <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void GameRun::Away(double seconds) {
+  m_engine->SetFocus(false);
+  m_engine->WallClock().Advance(seconds);
+  m_engine->SetFocus(true);
+  Frame();
+}
+
+std::vector<std::string> GameRun::TakeErrors() { return std::exchange(m_errors, {}); }
+
+}  // namespace pebblor
