@@ -21,4 +21,12 @@ plan.shoreline = { { -30, -2 }, { -4.3, -2 }, { -4.3, -2.8 }, { 4.45, -2.8 }, { 
 plan.truckUnlock = { { -1.9, 0.5, -1.5 }, { -2.3, 0.5, -1.8 }, { -1.9, 0.5, -1.5 } }
 plan.excavatorUnlock = { { 2.2, 0.7, 0.7 }, { 1.7, 0.6, 3.2 }, { 2.2, 0.7, 0.7 } }
 
+-- The machine area draws all the ground of these two plots.
+plan.machinePlot = { x = { -3.5, 4.2 }, z = { -7.3, -2.8 } }
+plan.forkliftYard = { x = { -4.4, 6 }, z = { -9.3, -7.3 } }
+-- The bin that the auto area's belt pours into from +x: the middle of its rim, which is 0.6 across.
+plan.sandIntake = { 3.8, 0.45, -3.6 }
+-- The piles that forklifts load from, as { x, z }, in the order that they open.
+plan.stations = { { 0.4, -7 }, { -0.75, -7 }, { 1.55, -7 }, { -1.9, -7 }, { 2.7, -7 } }
+
 return plan
