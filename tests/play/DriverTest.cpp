@@ -28,8 +28,8 @@ TEST_F(DriverTest, ACommandThatCannotBeCarriedOutSaysWhy) {
 TEST_F(DriverTest, WhatIsTappedLastsOverARestart) {
   StartPastTutorial();
   Run("open SettingWindow \n wait 1 \n tap Language/Button \n wait 1");
-  EXPECT_EQ(Run("text Layout/Button#4/Text"), "Deutsch");
-  Run("tap Layout/Button#4 \n restart");
+  EXPECT_EQ(Run("text Layout/*#4/Text"), "Deutsch");
+  Run("tap Layout/*#4 \n restart");
   EXPECT_EQ(Run("saved CurLanguage"), "15");
   EXPECT_EQ(Run("saved NoSuchKey"), "");
 }

@@ -17,6 +17,7 @@ struct ComponentType {
 
 struct ComponentTypes {
   std::map<std::string, ComponentType, std::less<>> byName;
+  bool skipUnknown = false;
 };
 
 bool IsNode(const Props& props) { return props.IsTable() && !props.Items().empty() && props.Items()[0].IsString(); }
@@ -55,6 +56,8 @@ void Template::Register(std::string_view name, Node::Maker make) {
   types.emplace(name, ComponentType{types.size(), make});
 }
 
+void Template::SkipUnknownComponents() { Registry::Get<ComponentTypes>().skipUnknown = true; }
+
 void Template::Build(Node& node, const Props& props) {
   try {
     LoadNode(node, props);
@@ -86,11 +89,12 @@ void Template::LoadNode(Node& node, const Props& props) {
 }
 
 void Template::LoadComponents(Node& node, const Props& props) {
-  const auto& types = Registry::Get<ComponentTypes>().byName;
+  const auto& [types, skipUnknown] = Registry::Get<ComponentTypes>();
   std::vector<std::pair<ComponentType, const Props::Field*>> wanted;
   for (const Props::Field& field : props.Fields()) {
     if (!NamesComponent(field.first) || IsSkipped(field.second)) continue;
     const auto type = types.find(field.first);
+    if (type == types.end() && skipUnknown) continue;
     if (type == types.end()) throw ContentError(field.first + ": unknown component");
     wanted.emplace_back(type->second, &field);
   }

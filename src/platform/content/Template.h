@@ -25,6 +25,9 @@ class Template {
     Register(name, &Node::Make<T>);
   }
 
+  // For tools that draw templates without the game: a component that nobody registered is left out.
+  static void SkipUnknownComponents();
+
  private:
   static void Register(std::string_view name, Node::Maker make);
   static void Build(Node& node, const Props& props);
