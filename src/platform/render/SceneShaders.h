@@ -38,13 +38,18 @@ out vec2 vPattern;
 const vec3 kGroundLight = vec3(0.56, 0.53, 0.58);
 const vec3 kSkyLight = vec3(0.66, 0.71, 0.84);
 const vec3 kSunlight = vec3(0.42, 0.36, 0.20);
+// The walls that face the camera get no sun, and would be grey without light thrown back from the ground.
+const vec3 kBounce = vec3(0.24, 0.20, 0.11);
+const vec3 kToBounce = vec3(-0.6, 0.0, -0.8);
 
 void main() {
   vec3 world = aModel * vec4(aPosition, 1.0);
   mat3 cofactors = mat3(cross(aModel[1], aModel[2]), cross(aModel[2], aModel[0]), cross(aModel[0], aModel[1]));
   vec3 normal = normalize(cofactors * aNormal);
   float glow = aFinish.z;
-  vAmbient = vec4(mix(mix(kGroundLight, kSkyLight, normal.y * 0.5 + 0.5), vec3(1.0), glow), 1.0);
+  float facing = max(dot(normal, kToBounce), 0.0);
+  vec3 ambient = mix(kGroundLight, kSkyLight, normal.y * 0.5 + 0.5) + kBounce * facing * facing;
+  vAmbient = vec4(mix(ambient, vec3(1.0), glow), 1.0);
   vSunlight = kSunlight * max(dot(normal, uToSun), 0.0) * (1.0 - glow);
 #ifdef PATTERN
   vColor = aColor;
