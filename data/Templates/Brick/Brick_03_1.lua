@@ -1,0 +1,1 @@
+return require("bricks").template(3, 1)

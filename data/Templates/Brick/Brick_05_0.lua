@@ -1,0 +1,1 @@
+return require("bricks").template(5, 0)

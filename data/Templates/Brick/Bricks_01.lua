@@ -1,0 +1,1 @@
+return require("bricks").load(1)
