@@ -29,4 +29,18 @@ plan.sandIntake = { 3.8, 0.45, -3.6 }
 -- The piles that forklifts load from, as { x, z }, in the order that they open.
 plan.stations = { { 0.4, -7 }, { -0.75, -7 }, { 1.55, -7 }, { -1.9, -7 }, { 2.7, -7 } }
 
+-- The town draws all the ground of its plot: four streets along x, joined by an avenue, with a row of houses between
+-- each two. Forklifts unload from the street behind a house. The first street runs beside the railway.
+plan.town = { x = { -7.7, 7.7 }, z = { -19.5, -10.3 } }
+plan.townStreets = { z = { -10.75, -13.45, -16.15, -18.85 }, width = 0.8, halfLength = 7.5 }
+plan.townAvenue = { x = 0, width = 1 }
+-- All that forklifts may drive on in the town, as { x1, z1, x2, z2 }. No house or garden lies within.
+plan.townLanes = {
+  { -0.5, -19.25, 0.5, -10.3 },
+  { -7.5, -11.15, 7.5, -10.3 },
+  { -7.5, -13.85, 7.5, -13.05 },
+  { -7.5, -16.55, 7.5, -15.75 },
+  { -7.5, -19.25, 7.5, -18.45 },
+}
+
 return plan
