@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/Signal.h"
+#include "platform/motion/Tween.h"
+
+namespace pebblor {
+
+class Image;
+class ManagerCardInfo;
+class Node;
+class Text;
+
+// A manager card's level, and a bar of its pieces towards the next.
+class CardLevelBar {
+ public:
+  struct Paths {
+    std::string_view fill = "Slider/imgFill";
+    std::string_view level = "Slider/Lv/Text";
+    std::string_view pieces = "Slider/Text";
+  };
+
+  CardLevelBar() = default;
+  CardLevelBar(const Node& root, const Paths& paths);
+
+  // Both end a run that is under way. ShowLevel leaves the bar empty and without its count.
+  void Show(const ManagerCardInfo& card);
+  void ShowLevel(int lv);
+  // Fills up once for each level from `lastLv` to the card's, then as far as its pieces go, and calls `done`.
+  void Run(const ManagerCardInfo& card, int lastLv, Action done = nullptr);
+  void Stop() const { m_tweener.Kill(); }
+
+ private:
+  void ShowPieces(const ManagerCardInfo& card) const;
+
+  Image* m_imgFill = nullptr;
+  Text* m_txtLv = nullptr;
+  Text* m_txtPiece = nullptr;
+  Tween m_tweener;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/windows/BaseWindow.h"
+#include "model/chests/ChestTypes.h"
+#include "ui/managers/CardLevelBar.h"
+#include "ui/rewards/ChestRewardView.h"
+
+namespace pebblor {
+
+class Animator;
+struct RefChest;
+
+// Opens a chest: each tap reveals and grants one reward, then all are shown together. Every reward is granted exactly
+// once, even when the window closes early or the game quits.
+class ChestWindow : public BaseWindowWrapper<ChestWindow> {
+ public:
+  static void OpenWindow(const RefChest& refChest, std::vector<ChestRewardData> rewards);
+
+ private:
+  void InitCtrl() override;
+  void OnPreOpen() override;
+  void OnPreClose() override { GrantRest(); }
+  void OnQuit() override { GrantRest(); }
+
+  void BuildSummary();
+  void OnWindowClick();
+  void Reveal(const ChestRewardData& reward);
+  void OnRevealed();
+  void ShowSummary();
+  void RefreshTip() const;
+  void GrantNext();
+  void GrantRest();
+  int RewardCount() const { return static_cast<int>(m_rewardList.size()); }
+
+  Node* m_viewParent = nullptr;
+  Node* m_viewTemplate = nullptr;
+  std::vector<ChestRewardView> m_viewList;
+  Node* m_infoTr = nullptr;
+  ChestRewardView m_infoView;
+  Text* m_txtName = nullptr;
+  Node* m_trLv = nullptr;
+  Node* m_slider = nullptr;
+  CardLevelBar m_level;
+  Image* m_imgChest = nullptr;
+  Image* m_imgOpenChest = nullptr;
+  Node* m_tip = nullptr;
+  Text* m_txtTip = nullptr;
+  Animator* m_animChest = nullptr;
+  Tween m_popIn;
+
+  const RefChest* m_curRefChest = nullptr;
+  std::vector<ChestRewardData> m_rewardList;
+  // Steps taken: one for each reward, then one for the summary.
+  int m_showCount = 0;
+  int m_grantCount = 0;
+  // A tap is accepted.
+  bool m_canClose = false;
+};
+
+}  // namespace pebblor
