@@ -43,4 +43,9 @@ plan.townLanes = {
   { -7.5, -19.25, 7.5, -18.45 },
 }
 
+-- These two draw all their own ground, locked or not; the railway stops short of the mine. Its yard is free for props.
+plan.autoArea = { x = { 4.5, 9.1 }, z = { -6, -2.4 } }
+plan.miningPlot = { x = { 9.5, 16.3 }, z = { -15.2, -6.4 } }
+plan.miningYard = { x = { 11, 15 }, z = { -14, -11.5 } }
+
 return plan
