@@ -13,12 +13,15 @@
 #include "scene/SceneComponents.h"
 #include "ui/GameScreens.h"
 #include "ui/UiComponents.h"
+#include "ui/hud/BattleWindow.h"
+#include "ui/hud/GuideWindow.h"
 
 namespace pebblor {
 
 namespace {
 
 void StartBattle() {
+  TutorialMgr::InBaseTutorial() ? GuideWindow::Open() : BattleWindow::Open();
   TutorialMgr::Instance().StartBattle();
   if (!TutorialMgr::InBaseTutorial()) SignMgr::Instance().OpenWindow();
   OfflineMgr::Instance().OnPause(false);

@@ -45,6 +45,9 @@ const Template* Load_Template(std::string_view path) {
 const Sprite* Load_UISprite(std::string_view atlas, std::string_view name) {
   const std::string path = fmt::format("Atlas/{}/{}", atlas, name);
   const Sprite* sprite = Sprite::Load(path);
+  if (const std::size_t slash = atlas.rfind('/'); !sprite && slash != std::string_view::npos) {
+    sprite = Sprite::Load(fmt::format("Atlas/{}/{}", atlas.substr(0, slash), name));
+  }
   if (!sprite) Log::Error("Load_UISprite: sprite = {}, failed!", path);
   return sprite;
 }

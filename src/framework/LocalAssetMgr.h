@@ -23,6 +23,7 @@ const Template* Load_UI(std::string_view name);
 const Template* Load_UITemplate(std::string_view name);
 const Template* Load_Template(std::string_view path);
 
+// An atlas inside another, like "UI/World_2", needs to hold only the sprites that differ from the outer one's.
 const Sprite* Load_UISprite(std::string_view atlas, std::string_view name);
 Material* Load_Material(std::string_view folder, std::string_view name);
 const AudioClip* Load_Music(std::string_view name);

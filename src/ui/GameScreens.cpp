@@ -1,7 +1,10 @@
 #include "ui/GameScreens.h"
 
 #include "ui/MsgTipWindow.h"
+#include "ui/hud/BattleWindow.h"
+#include "ui/hud/GuideWindow.h"
 #include "ui/settings/RateWindow.h"
+#include "ui/upgrade/BaseUpgradeWindow.h"
 
 namespace pebblor {
 
@@ -9,7 +12,7 @@ void GameScreens::ShowTip(std::string_view text) { MsgTipWindow::ShowTip(text); 
 
 void GameScreens::ShowTipWith(std::string_view text, std::string_view value) { MsgTipWindow::ShowTip(text, value); }
 
-void GameScreens::CloseUpgradeWindow(AreaType /*area*/) {}
+void GameScreens::CloseUpgradeWindow(AreaType area) { BaseUpgradeWindow::Close(area); }
 
 void GameScreens::OpenOfflineWindow(std::int64_t /*cappedSeconds*/, std::int64_t /*realSeconds*/) {}
 
@@ -27,10 +30,10 @@ void GameScreens::OpenInterADWindow() {}
 
 bool GameScreens::IsInterADWindowActive() const { return false; }
 
-void GameScreens::NextGuideHint() {}
+void GameScreens::NextGuideHint() { GuideWindow::Instance().NextHint(); }
 
-void GameScreens::CloseGuideWindow() {}
+void GameScreens::CloseGuideWindow() { WindowMgr::Instance().CloseWindow<GuideWindow>(); }
 
-void GameScreens::OpenBattleWindow() {}
+void GameScreens::OpenBattleWindow() { BattleWindow::Open(); }
 
 }  // namespace pebblor

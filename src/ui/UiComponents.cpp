@@ -2,14 +2,25 @@
 
 #include "platform/content/Template.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/hud/BattleWindow.h"
+#include "ui/hud/GuideWindow.h"
 #include "ui/settings/LanguageWindow.h"
 #include "ui/settings/RateWindow.h"
 #include "ui/settings/SettingWindow.h"
+#include "ui/upgrade/BaseUpgradeWindow.h"
 
 namespace pebblor {
 
 void RegisterUiComponents() {
   Template::Register<MsgTipWindow>();
+
+  Template::Register<BattleWindow>();
+  Template::Register<GuideWindow>();
+  Template::Register<MachineUpgradeWindow>();
+  Template::Register<SandUpgradeWindow>();
+  Template::Register<OfficeUpgradeWindow>();
+  Template::Register<AutoAreaUpgradeWindow>();
+  Template::Register<MiningUpgradeWindow>();
 
   Template::Register<SettingWindow>();
   Template::Register<LanguageWindow>();

@@ -41,18 +41,21 @@ void TutorialMgr::StartBattle() {
   if (InBaseTutorial()) EnterState(Welcome);
 }
 
-bool TutorialMgr::CantMove(bool checkDesc) {
+std::optional<AreaType> TutorialMgr::AwaitedArea() {
   switch (CurState()) {
     case UpgradeGrape:
+      return AreaType::Sand;
     case UpgradeMachine:
+      return AreaType::Machine;
     case UpgradeOffice:
-      return true;
-    case Welcome:
-    case WorkerDesc:
-      return checkDesc;
+      return AreaType::Office;
     default:
-      return false;
+      return std::nullopt;
   }
+}
+
+bool TutorialMgr::CantMove(bool checkDesc) {
+  return AwaitedArea() || (checkDesc && (CurState() == Welcome || CurState() == WorkerDesc));
 }
 
 bool TutorialMgr::CanAddSpeed() {
@@ -89,6 +92,13 @@ void TutorialMgr::EnterState(BaseTutorialState state) {
 }
 
 void TutorialMgr::CheckState() {
+  if (m_state == UpgradeMachine || m_state == UpgradeOffice) Screens::Instance().NextGuideHint();
+  LookAtStep();
+  // A step can make an upgrade free, so whatever shows what is affordable looks again.
+  Send::SendMsg(SendType::GoldChange);
+}
+
+void TutorialMgr::LookAtStep() const {
   Stage& stage = Stage::Instance();
   switch (m_state) {
     case WorkerGather:
@@ -102,21 +112,17 @@ void TutorialMgr::CheckState() {
       stage.LookAtTarget(StageTarget::FirstTruck, kVehicleView);
       break;
     case UpgradeMachine:
-      Screens::Instance().NextGuideHint();
       stage.LookAtTarget(StageTarget::Machine, kAreaView);
       break;
     case Forklift:
       stage.LookAtTarget(StageTarget::FirstForklift, kVehicleView);
       break;
     case UpgradeOffice:
-      Screens::Instance().NextGuideHint();
       stage.LookAtTarget(StageTarget::Office, kAreaView);
       break;
     default:
       break;
   }
-  // A step can make an upgrade free, so whatever shows what is affordable looks again.
-  Send::SendMsg(SendType::GoldChange);
 }
 
 void TutorialMgr::SaveFinished() {

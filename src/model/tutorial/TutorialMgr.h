@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/Singleton.h"
+#include "model/areas/AreaTypes.h"
 #include "model/tutorial/BaseTutorialState.h"
 
 namespace pebblor {
@@ -17,6 +20,8 @@ class TutorialMgr : public Singleton<TutorialMgr> {
   static bool InBaseTutorial() { return CurState() != BaseTutorialState::None; }
   // `None` outside the tutorial.
   static BaseTutorialState CurState() { return Instance().m_state; }
+  // The area that the player is asked to upgrade now.
+  static std::optional<AreaType> AwaitedArea();
   // Vehicles, production and taps hold while an upgrade is awaited and, with `checkDesc`, while a page explains.
   static bool CantMove(bool checkDesc);
   // The overlay offers its hold-to-speed-up button.
@@ -27,6 +32,8 @@ class TutorialMgr : public Singleton<TutorialMgr> {
   void NextBaseTutorial(BaseTutorialState state);
   // Taps the vehicle that the step is about.
   void SpeedUp();
+  // Points the camera at what the step is about, if it has such a thing.
+  void LookAtStep() const;
 
  private:
   void EnterState(BaseTutorialState state);

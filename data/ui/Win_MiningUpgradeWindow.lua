@@ -1,0 +1,2 @@
+return require("upgrade_sheet") { class = "MiningUpgradeWindow", title = "Gem Factory", icon = "Hud/Gems", rows = 4,
+  tiers = false }

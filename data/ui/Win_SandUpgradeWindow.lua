@@ -1,0 +1,1 @@
+return require("upgrade_sheet") { class = "SandUpgradeWindow", title = "Sand Pit", icon = "UI/Icon_sand", rows = 4 }

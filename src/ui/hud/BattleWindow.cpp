@@ -1,0 +1,150 @@
+#include "ui/hud/BattleWindow.h"
+
+#include <cmath>
+
+#include "model/boosts/DoubleRVMgr.h"
+#include "model/chests/ChestMgr.h"
+#include "model/managers/ManagerCardMgr.h"
+#include "model/missions/MissionMgr.h"
+#include "model/offline/OfflineMgr.h"
+#include "model/offline/ShopManagerMgr.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/hud/ResearchBtnView.h"
+#include "ui/hud/TopPanel.h"
+#include "ui/settings/SettingWindow.h"
+
+namespace pebblor {
+namespace {
+
+// Makes room for the marketing expert, who sits on the double-income button.
+constexpr Vec2 kExpertLift{0, 100};
+
+MgrTutorialType MgrTutorialStep() { return ManagerCardMgr::Instance().TutorialType(); }
+
+}  // namespace
+
+void BattleWindow::InitCtrl() {
+  InitTop();
+  InitBottom();
+  InitRightBtns();
+}
+
+void BattleWindow::InitTop() {
+  m_topPanel = &GetNode().Get("Root/Top/TopPanel").AddMissingComponent<TopPanel>();
+  m_topPanel->InitCtrl(true);
+  Bind(m_incomeTr, "Root/Top/TopLayout/Income");
+  Bind(m_txtIncome, "Root/Top/TopLayout/Income/Image/Text");
+  GetNode().Get("Root/Top/Btn_study").AddMissingComponent<ResearchBtnView>();
+
+  OpenOnClick<SettingWindow>("Root/Top/Btn_settings");
+}
+
+void BattleWindow::InitBottom() {
+  m_bottomLift.Bind(GetNode().Get("Root/Bottom"));
+  Bind(m_imgMissionTip, "Root/Bottom/Btns/BtnAchievement/Achievement/tip");
+  Bind(m_missionGuideTr, "Root/Bottom/Btns/BtnAchievement/Click");
+  m_missionGuideTr->SetActive(false);
+  Bind(m_doubleRVTimeTr, "Root/Bottom/btnDoubleRV/TimeSlider");
+  Bind(m_txtDoubleRV, "Root/Bottom/btnDoubleRV/TimeSlider/Text");
+  Bind(m_imgDoubleRVFill, "Root/Bottom/btnDoubleRV/TimeSlider/slider");
+  Bind(m_marketingExpertTr, "Root/Bottom/btnDoubleRV/manager");
+}
+
+void BattleWindow::InitRightBtns() {
+  Bind(m_rectRightBtnsTr, "Root/Bottom/BtnsRight");
+  m_defaultRightBtnsPos = m_rectRightBtnsTr->AnchoredPosition();
+  Bind(m_mgrTutorialTr, "Root/Bottom/BtnsRight/Tutorial");
+  Bind(m_mgrNewTip, "Root/Bottom/BtnsRight/BtnManagers/bg/tip");
+  m_mgrNewTip->SetActive(false);
+
+  m_btnFreeChest = &OnClick("Root/Bottom/BtnsRight/BtnChest", &BattleWindow::OnFreeChestClick).GetNode();
+  m_btnManagers = &OnClick("Root/Bottom/BtnsRight/BtnManagers", &BattleWindow::OnManagersClick).GetNode();
+}
+
+void BattleWindow::OnPreOpen() {
+  m_topPanel->OnPreOpen();
+  RefreshMissionTip();
+  RefreshDoubleRV();
+  RefreshRightBtns();
+  RefreshMgrTutorial();
+  RefreshIncome();
+}
+
+void BattleWindow::InitMsg() {
+  m_topPanel->InitMsg();
+
+  using enum SendType;
+  m_listeners.Add(MissionTip, this, &BattleWindow::RefreshMissionTip);
+  m_listeners.Add(UnlockMarketingExpert, this, &BattleWindow::RefreshRightBtns);
+  m_listeners.Add(UnlockMarketingExpert, this, &BattleWindow::RefreshIncome);
+  m_listeners.Add(ShopManagerUnlock, this, &BattleWindow::RefreshIncome);
+  m_listeners.Add(DoubleRVStateChange, this, &BattleWindow::RefreshDoubleRV);
+  m_listeners.Add(OnBannerShow, &m_bottomLift, &BannerLift::Refresh);
+  m_listeners.Add(MgrCardCountChange, [this] { m_mgrNewTip->SetActive(true); });
+  m_listeners.Add(MgrTutorialChange, this, &BattleWindow::RefreshRightBtns);
+  m_listeners.Add(MgrTutorialChange, this, &BattleWindow::RefreshMgrTutorial);
+}
+
+void BattleWindow::OnOpen() { m_bottomLift.Refresh(); }
+
+void BattleWindow::ClearMsg() { m_topPanel->ClearMsg(); }
+
+void BattleWindow::OnUpdate() {
+  if (WindowMgr::Instance().OpenList().size() <= 1) m_cameraInput.Update();
+  if (m_doubleRVTimeTr->ActiveSelf() && m_doubleRVTimer.Tick()) RefreshDoubleRVTime();
+  if (!m_btnFreeChest->ActiveSelf() && m_freeChestTimer.Tick()) RefreshFreeChest();
+}
+
+void BattleWindow::RefreshIncome() {
+  m_incomeTr->SetActive(ShopManagerMgr::Instance().GetAddValue(ShopManagerType::Income) > 0);
+  Util::SetText(m_txtIncome, "Income: {0}", Format("<color=#00ff00>+{0:0%}</color>", OfflineMgr::Profit() - 1));
+}
+
+void BattleWindow::RefreshMissionTip() { m_imgMissionTip->SetActive(MissionMgr::Instance().CompleteCount() > 0); }
+
+void BattleWindow::RefreshDoubleRV() {
+  m_doubleRVTimeTr->SetActive(DoubleRVMgr::Instance().InUse());
+  RefreshDoubleRVTime();
+}
+
+void BattleWindow::RefreshDoubleRVTime() {
+  const float progress = DoubleRVMgr::Instance().GetTimeProgress();
+  m_txtDoubleRV->SetText(FormatDuration(std::round(progress * DoubleRVMgr::kMaxRvTime), R"(mm\:ss)"));
+  m_imgDoubleRVFill->SetFillAmount(progress);
+}
+
+void BattleWindow::RefreshRightBtns() {
+  RefreshFreeChest();
+  m_btnManagers->SetActive(MgrTutorialStep() > MgrTutorialType::FreeMgrChest);
+  const bool hasExpert = OfflineMgr::Instance().MarketingExpert();
+  m_marketingExpertTr->SetActive(hasExpert);
+  m_rectRightBtnsTr->SetAnchoredPosition(m_defaultRightBtnsPos + (hasExpert ? kExpertLift : Vec2(0)));
+}
+
+// The chest waits while the mission finger shows, so that the player is pointed at one thing at a time.
+void BattleWindow::RefreshFreeChest() {
+  m_btnFreeChest->SetActive(MgrTutorialStep() > MgrTutorialType::NotStarted &&
+                            ChestMgr::Instance().CanGetFreeMgrChest() && !m_missionGuideTr->ActiveSelf());
+}
+
+void BattleWindow::RefreshMgrTutorial() {
+  const MgrTutorialType step = MgrTutorialStep();
+  Node* target = nullptr;
+  if (step == MgrTutorialType::FreeMgrChest) target = m_btnFreeChest;
+  if (step == MgrTutorialType::HireMgr) target = m_btnManagers;
+  m_mgrTutorialTr->SetParent(target ? target : &GetNode(), Keep::Local);
+  m_mgrTutorialTr->SetLocalPosition(Vec3(0));
+  m_mgrTutorialTr->SetActive(target != nullptr);
+}
+
+void BattleWindow::OnFreeChestClick() {
+  ChestMgr::Instance().OpenFreeMgrChest();
+  m_btnFreeChest->SetActive(false);
+}
+
+void BattleWindow::OnManagersClick() { m_mgrNewTip->SetActive(false); }
+
+}  // namespace pebblor

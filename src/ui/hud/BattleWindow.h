@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/IntervalTimer.h"
+#include "framework/windows/BaseWindow.h"
+#include "ui/BannerLift.h"
+#include "ui/hud/CameraInput.h"
+
+namespace pebblor {
+
+class RectTransform;
+class TopPanel;
+
+// The HUD, open all through play: the wallet, the offers and the way to every other window. While it is the only open
+// window, the pointer drags the camera.
+class BattleWindow : public BaseWindowWrapper<BattleWindow> {
+ private:
+  void InitCtrl() override;
+  void OnPreOpen() override;
+  void InitMsg() override;
+  void OnOpen() override;
+  void ClearMsg() override;
+  void OnUpdate() override;
+
+  void InitTop();
+  void InitBottom();
+  void InitRightBtns();
+
+  void RefreshIncome();
+  void RefreshMissionTip();
+  void RefreshDoubleRV();
+  void RefreshDoubleRVTime();
+
+  void RefreshRightBtns();
+  void RefreshFreeChest();
+  void RefreshMgrTutorial();
+  void OnFreeChestClick();
+  void OnManagersClick();
+
+  TopPanel* m_topPanel = nullptr;
+  Node* m_incomeTr = nullptr;
+  Text* m_txtIncome = nullptr;
+
+  BannerLift m_bottomLift;
+  Node* m_imgMissionTip = nullptr;
+  Node* m_missionGuideTr = nullptr;
+  Node* m_doubleRVTimeTr = nullptr;
+  Text* m_txtDoubleRV = nullptr;
+  Image* m_imgDoubleRVFill = nullptr;
+  Node* m_marketingExpertTr = nullptr;
+  IntervalTimer m_doubleRVTimer;
+
+  RectTransform* m_rectRightBtnsTr = nullptr;
+  Vec2 m_defaultRightBtnsPos{0};
+  Node* m_btnFreeChest = nullptr;
+  Node* m_btnManagers = nullptr;
+  Node* m_mgrNewTip = nullptr;
+  Node* m_mgrTutorialTr = nullptr;
+  IntervalTimer m_freeChestTimer;
+
+  CameraInput m_cameraInput;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,131 @@
+#include "ui/hud/GuideWindow.h"
+
+#include <algorithm>
+
+#include "framework/SettingsMgr.h"
+#include "model/tutorial/TutorialMgr.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerTrigger.h"
+
+namespace pebblor {
+namespace {
+
+// The children of "Root/Hints", in order.
+enum class Page { Welcome, SandUpgraded, BucketFull, TruckComes, Crane, FirstBrick, TapMachine, TapOffice, Farewell };
+
+// Seconds that the bar takes to fill, and to drain.
+constexpr float kMaxAccTime = 0.5f;
+constexpr float kHeldScale = 0.9f;
+
+bool IsCovered() { return WindowMgr::Instance().OpenList().size() > 1; }
+
+}  // namespace
+
+void GuideWindow::InitCtrl() {
+  Bind(m_hints, "Root/Hints");
+  Bind(m_clickGuide, "Root/Click");
+  Bind(m_btnAddSpeed, "Root/Btn_AddSpeed");
+  Bind(m_speedFinger, "Root/Btn_AddSpeed/Click");
+  Bind(m_addSpeedFillBg, "Root/SpeedSlider");
+  Bind(m_imgAddSpeedFill, "Root/SpeedSlider/slider");
+  for (Node* node : {m_clickGuide, m_btnAddSpeed, m_speedFinger, m_addSpeedFillBg}) node->SetActive(false);
+
+  PointerTrigger& trigger = GetNode().Get<PointerTrigger>("Root/Btn_AddSpeed");
+  trigger.onDown.AddListener([this] { OnBtnDown(); });
+  trigger.onUp.AddListener([this] { OnBtnUp(); });
+}
+
+void GuideWindow::InitMsg() {
+  m_listeners.Add(SendType::BaseTutorialStateChange, this, &GuideWindow::CheckTutorial);
+  m_listeners.Add(SendType::OpenWindowChange, this, &GuideWindow::OnOpenWindowChange);
+}
+
+void GuideWindow::OnUpdate() {
+  UpdateHold();
+  if (!m_curHint || !Input::PointerPressed()) return;
+  std::exchange(m_curHint, nullptr)->SetActive(false);
+  CloseHint();
+  CheckTutorial();
+}
+
+void GuideWindow::NextHint() {
+  m_curAccTime = 0;
+  m_speedUp = false;
+  for (Node* node : {m_clickGuide, m_btnAddSpeed, m_addSpeedFillBg}) node->SetActive(false);
+  ShowHint(++m_curHintID);
+}
+
+void GuideWindow::ShowHint(int id) {
+  if (m_curHint) m_curHint->SetActive(false);
+  m_curHint = id < m_hints->ChildCount() ? &m_hints->Child(id) : nullptr;
+  if (m_curHint) m_curHint->SetActive(true);
+}
+
+void GuideWindow::CloseHint() {
+  TutorialMgr& tutorial = TutorialMgr::Instance();
+  switch (static_cast<Page>(m_curHintID)) {
+    case Page::Welcome:
+      break;
+    case Page::SandUpgraded:
+      NextHint();
+      tutorial.NextBaseTutorial(BaseTutorialState::UpgradeGrape);
+      break;
+    case Page::BucketFull:
+    case Page::FirstBrick:
+      NextHint();
+      break;
+    case Page::TruckComes:
+      tutorial.NextBaseTutorial(BaseTutorialState::WorkerDesc);
+      break;
+    case Page::Farewell:
+      tutorial.NextBaseTutorial(BaseTutorialState::UpgradeOffice);
+      break;
+    default:
+      break;
+  }
+}
+
+void GuideWindow::CheckTutorial() {
+  const bool canAddSpeed = TutorialMgr::CanAddSpeed();
+  if (m_btnAddSpeed->ActiveSelf() != canAddSpeed) m_speedFinger->SetActive(canAddSpeed);
+  m_btnAddSpeed->SetActive(canAddSpeed);
+  m_btnAddSpeed->SetLocalScale(1);
+  m_addSpeedFillBg->SetActive(canAddSpeed && m_curAccTime > 0);
+
+  const bool awaitsTap = TutorialMgr::CantMove(false) || TutorialMgr::CurState() == BaseTutorialState::Forklift;
+  m_clickGuide->SetActive(awaitsTap && !IsCovered());
+}
+
+// A tap on the wrong area opens its window and takes the camera away, and the player cannot drag it back yet.
+void GuideWindow::OnOpenWindowChange() {
+  if (IsCovered()) {
+    m_clickGuide->SetActive(false);
+  } else if (!m_curHint) {
+    TutorialMgr::Instance().LookAtStep();
+    CheckTutorial();
+  }
+}
+
+void GuideWindow::OnBtnDown() {
+  m_speedFinger->SetActive(false);
+  SettingsMgr::Instance().Vibrate(HapticPreset::LightImpact);
+  m_speedUp = true;
+  m_btnAddSpeed->SetLocalScale(kHeldScale);
+  m_addSpeedFillBg->SetActive(true);
+}
+
+void GuideWindow::OnBtnUp() {
+  m_speedUp = false;
+  m_btnAddSpeed->SetLocalScale(1);
+}
+
+void GuideWindow::UpdateHold() {
+  if (m_speedUp) TutorialMgr::Instance().SpeedUp();
+  m_curAccTime = std::clamp(m_curAccTime + (m_speedUp ? Time::Delta() : -Time::Delta()), 0.f, kMaxAccTime);
+  m_imgAddSpeedFill->SetFillAmount(m_curAccTime / kMaxAccTime);
+  if (!m_speedUp && m_curAccTime == 0) m_addSpeedFillBg->SetActive(false);
+}
+
+}  // namespace pebblor

@@ -1,0 +1,183 @@
+#include "ui/upgrade/BaseUpgradeWindow.h"
+
+#include <algorithm>
+
+#include "model/areas/AreaMgr.h"
+#include "model/tutorial/TutorialMgr.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/hud/GuideWindow.h"
+#include "ui/upgrade/UpgradeView.h"
+
+namespace pebblor {
+namespace {
+
+std::string_view WindowName(AreaType area) {
+  switch (area) {
+    case AreaType::Machine:
+      return ClassName<MachineUpgradeWindow>();
+    case AreaType::Sand:
+      return ClassName<SandUpgradeWindow>();
+    case AreaType::Office:
+      return ClassName<OfficeUpgradeWindow>();
+    case AreaType::AutoArea:
+      return ClassName<AutoAreaUpgradeWindow>();
+    case AreaType::MiningFactory:
+      return ClassName<MiningUpgradeWindow>();
+  }
+  return {};
+}
+
+}  // namespace
+
+void BaseUpgradeWindow::OpenWindow(AreaType area, bool isMissionTip) {
+  WindowMgr& windows = WindowMgr::Instance();
+  if (auto* window = dynamic_cast<BaseUpgradeWindow*>(windows.GetWindow(WindowName(area)))) {
+    window->m_isMissionTip = isMissionTip;
+  }
+  windows.OpenWindow(WindowName(area));
+}
+
+void BaseUpgradeWindow::Close(AreaType area) {
+  WindowMgr& windows = WindowMgr::Instance();
+  if (windows.IsOpen(WindowName(area))) windows.CloseWindow(WindowName(area));
+}
+
+void BaseUpgradeWindow::InitCtrl() {
+  m_rootLift.Bind(GetNode().Get("Root"));
+  m_btnClose = &CloseOnClick("Root/bg/Btn_closed").GetNode();
+  Bind(m_tutorialFinger, "Tutorial");
+
+  Bind(m_upgradesTr, "Root/bg/Box_Upgrade");
+  Bind(m_rectUpgrade, "Root/bg/Box_Upgrade/list");
+  m_upgradePos = m_rectUpgrade->AnchoredPosition();
+  Bind(m_viewTemplate, "Root/bg/Box_Upgrade/list/Up01");
+  m_viewTemplate->SetActive(false);
+
+  if (const Node* bar = GetNode().Find("Root/bg/AreaLv")) {
+    m_areaLvView.emplace(*bar);
+    OnClick("Root/bg/AreaLv/btnUpgrade", &BaseUpgradeWindow::OnAreaUpgradeClick);
+  }
+
+  m_managersTr = GetNode().Find("Root/bg/Box_Managers");
+  if (!m_managersTr) return;
+  AddTab("Root/bg/Upgrade", UpgradeBtnType::Upgrade);
+  AddTab("Root/bg/Manager", UpgradeBtnType::Manager);
+}
+
+void BaseUpgradeWindow::OnPreOpen() {
+  Send::SendMsg(SendType::ShowADUpPanel, false);
+  m_rectUpgrade->SetAnchoredPosition(m_upgradePos);
+  m_curBtnType = UpgradeBtnType::Upgrade;
+  RefreshList(true);
+  RefreshPage();
+  m_rootLift.Refresh();
+  RefreshAreaLv();
+
+  m_hasUpgrade = false;
+  m_tutorialFinger->SetActive(false);
+  // A second tap on the area must not throw the lesson away.
+  GetNode().Get("EmptyClose").SetActive(!InTutorialStep());
+}
+
+void BaseUpgradeWindow::InitMsg() {
+  m_listeners.Add(SendType::GoldChange, [this] { RefreshList(false); });
+  m_listeners.Add(SendType::OnBannerShow, &m_rootLift, &BannerLift::Refresh);
+  m_listeners.Add(SendType::BaseTutorialStateChange, this, &BaseUpgradeWindow::RefreshFinger);
+  m_listeners.Add(SendType::AreaLvUp, [this] {
+    RefreshList(true);
+    RefreshAreaLv();
+  });
+  m_listeners.Add(RuleOf(m_areaType).upgradeMsg, [this] {
+    RefreshList(false);
+    RefreshAreaLv();
+  });
+}
+
+void BaseUpgradeWindow::OnOpen() { RefreshFinger(); }
+
+void BaseUpgradeWindow::OnPreClose() {
+  if (InTutorialStep()) EndTutorialStep();
+}
+
+void BaseUpgradeWindow::OnClose() {
+  BaseWindow::OnClose();
+  Send::SendMsg(SendType::ShowADUpPanel, true);
+}
+
+AreaInfo& BaseUpgradeWindow::Area() const { return *BaseAreaMgr::Of(m_areaType).CurInfo(); }
+
+void BaseUpgradeWindow::AddTab(std::string_view path, UpgradeBtnType type) {
+  const Button& tab = OnClick(path, [this, type] {
+    m_curBtnType = type;
+    RefreshPage();
+  });
+  m_btnList.emplace_back(tab.GetNode(), type);
+}
+
+void BaseUpgradeWindow::RefreshPage() {
+  for (const UpgradeBtnView& tab : m_btnList) tab.RefreshBtnState(m_curBtnType);
+  m_upgradesTr->SetActive(m_curBtnType == UpgradeBtnType::Upgrade);
+  if (m_managersTr) m_managersTr->SetActive(m_curBtnType == UpgradeBtnType::Manager);
+}
+
+void BaseUpgradeWindow::RefreshList(bool open) {
+  const auto records = Area().Records();
+  while (m_viewList.size() < records.size()) AddRow();
+  for (std::size_t i = 0; i < m_viewList.size(); ++i) {
+    m_viewList[i]->SetData(i < records.size() ? records[i].get() : nullptr);
+    m_viewList[i]->Refresh(open);
+  }
+}
+
+void BaseUpgradeWindow::AddRow() {
+  UpgradeView& view = m_viewTemplate->Clone(m_viewTemplate->Parent()).AddComponent<UpgradeView>();
+  view.Init();
+  // Buying a vehicle closes the window, and a second tap on the way out must not buy another.
+  view.UpgradeButton().onClick.AddListener([this, &view] {
+    if (HasOpen()) OnUpgradeClick(view);
+  });
+  view.FreeButton().onClick.AddListener([this, &view] {
+    if (HasOpen()) view.OnFreeClick();
+  });
+  m_viewList.push_back(&view);
+}
+
+void BaseUpgradeWindow::OnUpgradeClick(UpgradeView& view) {
+  if (!view.CanUpgrade()) return;
+  m_hasUpgrade = true;
+  RefreshFinger();
+  view.Buy();
+}
+
+void BaseUpgradeWindow::RefreshAreaLv() const {
+  if (m_areaLvView) m_areaLvView->Refresh(Area());
+}
+
+void BaseUpgradeWindow::OnAreaUpgradeClick() {
+  if (Area().CanUpgradeArea()) Area().UpgradeArea();
+}
+
+bool BaseUpgradeWindow::InTutorialStep() const { return TutorialMgr::AwaitedArea() == m_areaType; }
+
+// In its own step the finger leads to the gift and then to the way out. While the tutorial waits for another area, or
+// there is no gift, it shows only the way out.
+void BaseUpgradeWindow::RefreshFinger() {
+  if (!TutorialMgr::AwaitedArea()) return;
+  const auto gift = std::ranges::find_if(
+      m_viewList, [](const UpgradeView* view) { return view->Data() && view->Data()->IsTutorial(); });
+  const bool toGift = !m_hasUpgrade && gift != m_viewList.end();
+  m_tutorialFinger->SetParent(toGift ? &(*gift)->UpgradeButton().GetNode() : m_btnClose, Keep::Local);
+  m_tutorialFinger->SetLocalPosition(Vec3(0));
+  m_tutorialFinger->SetActive(true);
+}
+
+void BaseUpgradeWindow::EndTutorialStep() const {
+  if (m_areaType == AreaType::Machine) {
+    TutorialMgr::Instance().NextBaseTutorial(BaseTutorialState::UpgradeMachine);
+  } else {
+    GuideWindow::Instance().NextHint();
+  }
+}
+
+}  // namespace pebblor
