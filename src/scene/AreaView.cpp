@@ -1,0 +1,24 @@
+#include "scene/AreaView.h"
+
+#include "model/areas/AreaMgr.h"
+#include "scene/ArrowProxy.h"
+#include "scene/CameraCtrl.h"
+
+namespace pebblor {
+
+void AreaView::BindArea(AreaType area, std::string_view centerPath, std::string_view arrowPath) {
+  m_area = area;
+  m_center = &GetNode().Get(centerPath);
+  m_arrow = &GetNode().Get(arrowPath).AddMissingComponent<ArrowProxy>();
+  m_arrow->Init();
+}
+
+void AreaView::GotoTarget(bool ignoreUI, bool isMissionTip) const {
+  CameraCtrl::Instance().ClickObj(*m_center, ignoreUI, isMissionTip);
+}
+
+void AreaView::PlayUpgradeEffect() const { CameraCtrl::Instance().PlayUpgradeEffect(m_center->Position()); }
+
+void AreaView::RefreshArrow() const { m_arrow->ShowArrow(BaseAreaMgr::Of(m_area).CanUpgrade()); }
+
+}  // namespace pebblor

@@ -1,0 +1,28 @@
+#include "scene/BattleMgr.h"
+
+#include "model/offline/OfflineMgr.h"
+#include "model/reminders/NoticeMgr.h"
+#include "model/signin/SignMgr.h"
+#include "model/tutorial/TutorialMgr.h"
+#include "scene/transport/pickup/RandomRewardCtrl.h"
+#include "scene/transport/train/TrainCtrl.h"
+#include "scene/world/WorldCtrl.h"
+
+namespace pebblor {
+
+// In order: world, sand, trucks, machine, trains, auto area, town, mining factory, pickups.
+void BattleMgr::Init() {
+  WorldCtrl::Instance().Init();
+  TrainCtrl::Instance().Init();
+  RandomRewardCtrl::Instance().Init();
+}
+
+// The areas come first, in the same order.
+void BattleMgr::StartBattle() {
+  TutorialMgr::Instance().StartBattle();
+  if (!TutorialMgr::InBaseTutorial()) SignMgr::Instance().OpenWindow();
+  OfflineMgr::Instance().OnPause(false);
+  NoticeMgr::Instance().StartBattle();
+}
+
+}  // namespace pebblor

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace pebblor {
+
+class Node;
+
+// Takes the current world's look of a model from the pool: `name` "Machine" is "Machine_1", "Machine_2" or "Machine_3".
+// Throws ContentError when there is no such template.
+Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent);
+
+}  // namespace pebblor

@@ -1,0 +1,33 @@
+#include "scene/transport/train/TrainCtrl.h"
+
+#include "scene/WorldModel.h"
+
+namespace pebblor {
+
+void TrainCtrl::Init() {
+  SpawnModel();
+  InitMsg();
+}
+
+TrainView* TrainCtrl::GetCanUseTrainView(Vec3 forkliftPos) const {
+  return m_ctrlView ? m_ctrlView->GetCanUseTrainView(forkliftPos) : nullptr;
+}
+
+void TrainCtrl::SpawnModel() {
+  m_ctrlView = &SpawnWorldModel("Train", "TrainCtrl", GetNode()).AddMissingComponent<TrainCtrlView>();
+  m_ctrlView->Init();
+}
+
+void TrainCtrl::InitMsg() {
+  m_listeners.Add(SendType::MachineUpgrade, [this] { m_ctrlView->Refresh(); });
+  m_listeners.Add(SendType::WorldChange, [this] {
+    m_ctrlView->Recycle();
+    SpawnModel();
+  });
+  m_listeners.Add(SendType::AcceptOrder, [this] { m_ctrlView->SetInOrder(true); });
+  m_listeners.Add(SendType::RefreshOrder, [this] { m_ctrlView->SetInOrder(false); });
+  m_listeners.Add(SendType::OrderValueChange, [this] { m_ctrlView->OrderStateChange(); });
+  m_listeners.Add(SendType::OrderOutTime, [this] { m_ctrlView->OrderStateChange(); });
+}
+
+}  // namespace pebblor

@@ -1,0 +1,15 @@
+#include "ui/GameSceneScreens.h"
+
+namespace pebblor {
+
+void GameSceneScreens::OpenUpgradeWindow(AreaType /*area*/, bool /*isMissionTip*/) {}
+
+void GameSceneScreens::OpenOrderWindow(BuildingInfo& /*building*/) {}
+
+void GameSceneScreens::OpenResearchWindow(ResearchArea /*area*/, ResearchSkillType /*skill*/) {}
+
+void GameSceneScreens::OpenFlyRewardWindow(FlyRewardType /*type*/) {}
+
+void GameSceneScreens::OpenRandomRewardWindow(RandomRewardView& /*pickup*/) {}
+
+}  // namespace pebblor

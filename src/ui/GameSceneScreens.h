@@ -1,0 +1,17 @@
+#pragma once
+
+#include "scene/SceneScreens.h"
+
+namespace pebblor {
+
+// The interface, as the scene sees it.
+class GameSceneScreens : public SceneScreens {
+ public:
+  void OpenUpgradeWindow(AreaType area, bool isMissionTip) override;
+  void OpenOrderWindow(BuildingInfo& building) override;
+  void OpenResearchWindow(ResearchArea area, ResearchSkillType skill) override;
+  void OpenFlyRewardWindow(FlyRewardType type) override;
+  void OpenRandomRewardWindow(RandomRewardView& pickup) override;
+};
+
+}  // namespace pebblor
