@@ -218,8 +218,17 @@ function ui.priceButton(spec)
   return ui.button(with(spec, { color = ui.blue, sprite = "UI/Icon_gold", value = not spec.text and "0" or nil }))
 end
 
--- Orange, with a play mark.
-function ui.adButton(spec) return ui.button(with(spec, { color = ui.orange, sprite = "play" })) end
+-- Orange, with a play mark that follows the player's advert tickets (unless row = false). adType names a placement
+-- with a daily cap, at which the button counts down to midnight.
+function ui.adButton(spec)
+  local node = with(spec, { "Button", color = ui.orange, sprite = "play", ADBtnProxy = spec.row ~= false and {} or nil })
+  local adType = take(node, "adType").adType
+  if adType then
+    node.ADBtnProxy = { adType = adType, txtTime = "txtTime", hideList = { "layout" } }
+    table.insert(node, ui.number { "txtTime", font = 34, outline = ui.shade(node.color, 0.42), inset = 12, top = 2 })
+  end
+  return ui.button(node)
+end
 
 -- A square button with a large [icon] "Icon" (sprite) and a [label] across its lower edge (text).
 function ui.iconButton(spec)

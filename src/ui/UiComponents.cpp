@@ -8,10 +8,12 @@
 #include "ui/settings/RateWindow.h"
 #include "ui/settings/SettingWindow.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
+#include "ui/widgets/ADBtnProxy.h"
 
 namespace pebblor {
 
 void RegisterUiComponents() {
+  Template::Register<ADBtnProxy>();
   Template::Register<MsgTipWindow>();
 
   Template::Register<BattleWindow>();
