@@ -98,18 +98,14 @@ class FramePainter {
   CanvasPainter m_canvases;
 };
 
-void WritePng(const gl::Framebuffer& frame, const std::filesystem::path& png) {
-  const glm::ivec2 size = frame.Size();
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
-  frame.Bind();
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+void WritePng(std::vector<Renderer::Pixel> pixels, glm::ivec2 size, const std::filesystem::path& png) {
   const auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * size.x; };
   for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
 
   using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  const Picture read(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4,
-                                                        SDL_PIXELFORMAT_RGBA32),
-                     SDL_FreeSurface);
+  const Picture read(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   const Picture opaque(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
   if (!opaque || IMG_SavePNG(opaque.get(), png.c_str()) != 0) {
     throw std::runtime_error("cannot write " + png.string() + ": " + SDL_GetError());
@@ -136,10 +132,18 @@ void Renderer::Present(glm::ivec2 corner) {
   glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+std::vector<Renderer::Pixel> Renderer::ReadPixels() {
+  const gl::Framebuffer& frame = FramePainter::Get().Frame();
+  std::vector<Pixel> pixels(static_cast<std::size_t>(frame.Size().x) * frame.Size().y);
+  frame.Bind();
+  glReadPixels(0, 0, frame.Size().x, frame.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
 FrameStats Renderer::SaveShot(const std::filesystem::path& png) {
   FramePainter& painter = FramePainter::Get();
   const FrameStats stats = painter.Draw(Quality::Fine);
-  WritePng(painter.Frame(), png);
+  WritePng(ReadPixels(), painter.Frame().Size(), png);
   return stats;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "platform/base/Math.h"
 
@@ -16,12 +19,17 @@ struct FrameStats {
 // window, the first call makes a context that needs no display, and throws StartError when there is none to be had.
 namespace Renderer {
 
+// Red, green, blue and alpha.
+using Pixel = std::array<std::uint8_t, 4>;
+
 // As a live window draws it. On a software renderer that is with cheaper edges and shadows.
 FrameStats Draw();
 // Returns when the picture is finished.
 void Finish();
 // Copies the picture into the window, with its bottom left at `corner` and black around it.
 void Present(glm::ivec2 corner);
+// The picture that was drawn last, in rows from the bottom.
+std::vector<Pixel> ReadPixels();
 
 // Draws at full quality and writes a PNG. Throws std::runtime_error when the file cannot be written.
 FrameStats SaveShot(const std::filesystem::path& png);

@@ -15,7 +15,7 @@ namespace {
 constexpr double kPatternPeriod = 1000;
 
 glm::ivec2 ShadowMapSize(Quality quality) {
-  return quality == Quality::Fine ? glm::ivec2(1152, 1728) : glm::ivec2(768, 1152);
+  return quality == Quality::Fine ? glm::ivec2(896, 1344) : glm::ivec2(640, 960);
 }
 
 std::string Defines(Material::Pattern pattern, Quality quality) {

@@ -27,9 +27,10 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowProjection;
 uniform vec3 uToSun;
 uniform float uShadowTexel;
-out vec4 vAmbient;
-out vec3 vSunlight;
-out vec3 vShadow;
+// A sliver of a bevel would otherwise be shaded from beyond its edge, and sparkle.
+centroid out vec4 vAmbient;
+centroid out vec3 vSunlight;
+centroid out vec3 vShadow;
 #ifdef PATTERN
 out vec4 vColor;
 out vec2 vPattern;
@@ -72,9 +73,9 @@ void main() {
 inline constexpr std::string_view kSurfaceFragment = R"(
 uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowStep;
-in vec4 vAmbient;
-in vec3 vSunlight;
-in vec3 vShadow;
+centroid in vec4 vAmbient;
+centroid in vec3 vSunlight;
+centroid in vec3 vShadow;
 out vec4 oColor;
 
 float Lit(float x, float y) {
@@ -85,7 +86,7 @@ float Lit() {
 #ifdef SOFT
   return (Lit(-0.5, -1.2) + Lit(1.2, -0.5) + Lit(0.5, 1.2) + Lit(-1.2, 0.5) + Lit(0.0, 0.0)) * 0.2;
 #else
-  return Lit(0.0, 0.0);
+  return (Lit(-0.45, -0.45) + Lit(0.45, 0.45)) * 0.5;
 #endif
 }
 
@@ -119,7 +120,8 @@ vec4 Pattern() {
   vec2 cell = floor(turned * 3.0);
   float chance = fract(dot(cell, cell.yx * 0.137 + vec2(0.731, 0.417)) * 7.31);
   vec2 fromGlint = abs(fract(turned * 3.0) - 0.3 - 0.4 * fract(chance * vec2(17.0, 41.0))) * vec2(1.0, 0.7);
-  float glint = Above(0.0, Zigzag(chance + uTime * 0.07) * 4.0 - 3.86 - fromGlint.x - fromGlint.y);
+  float flash = max(Zigzag(chance + uTime * 0.07) * 11.0 - 10.48, 0.0);
+  float glint = clamp((flash - sqrt(fromGlint.x) - sqrt(fromGlint.y)) * 9.0 + flash * 2.0, 0.0, 1.0);
   return vec4(mix(vColor.rgb, uAccent.rgb, max(shallows * 0.11 + crest * 0.5, glint) * uAccent.a), vColor.a);
 #elif defined(FOAM)
   // The shore is the left edge. A band laps at it, and a thin line drifts out ahead.
