@@ -23,7 +23,7 @@ plan.excavatorUnlock = { { 2.2, 0.7, 0.7 }, { 1.7, 0.6, 3.2 }, { 2.2, 0.7, 0.7 }
 
 -- The machine area draws all the ground of these two plots.
 plan.machinePlot = { x = { -3.5, 4.2 }, z = { -7.3, -2.8 } }
-plan.forkliftYard = { x = { -4.4, 6 }, z = { -9.3, -7.3 } }
+plan.forkliftYard = { x = { -4.4, 6 }, z = { -9.3, -6.2 } }
 -- The bin that the auto area's belt pours into from +x: the middle of its rim, which is 0.6 across.
 plan.sandIntake = { 3.8, 0.45, -3.6 }
 -- The piles that forklifts load from, as { x, z }, in the order that they open.
