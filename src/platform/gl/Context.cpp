@@ -19,6 +19,10 @@ constexpr int kFirstSize = 64;
 
 std::unique_ptr<Context> Context::OnDisplay(const std::string& title) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+  // Trying Wayland where it cannot be prints an error of its own.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
   std::unique_ptr<Context> context(new Context);
   // Without a display, SDL falls back on drivers that show nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -64,7 +68,8 @@ void Context::Open(const std::string& title) {
   m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize, kFirstSize,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (m_window) m_context = SDL_GL_CreateContext(m_window);
-  if (!m_context) throw StartError(std::string("The game needs OpenGL ES 3, which is not available: ") + SDL_GetError());
+  if (!m_context)
+    throw StartError(std::string("The game needs OpenGL ES 3, which is not available: ") + SDL_GetError());
 }
 
 }  // namespace pebblor::gl

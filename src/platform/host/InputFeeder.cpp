@@ -4,14 +4,19 @@
 
 #include <SDL.h>
 
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 
 namespace pebblor {
 namespace {
 
-// In pixels: half the first gap between the fingers of a pinch, and how far the mouse moves before they come down.
+// Half the first gap between the fingers of a pinch, in pixels.
 constexpr float kPinchReach = 80;
-constexpr float kPinchThreshold = 8;
+// The share of the screen's width that they must be about to move; more than what counts as a finger at rest.
+constexpr float kPinchThreshold = 0.015f;
+
+// How far each finger of a pinch goes outwards when the mouse has moved by this much.
+float Opening(Vec2 moved) { return (moved.x + moved.y) / 2; }
 
 }  // namespace
 
@@ -63,7 +68,7 @@ void InputFeeder::PressMouse(Vec2 position) {
 // Fingers that rest count as a pinch too, so they come down only once the mouse has shown which way it is going.
 void InputFeeder::MoveMouse(Vec2 position) {
   if (m_mouse == Mouse::Touching) Input::FeedTouchMove(0, position);
-  if (m_mouse == Mouse::Gripping && glm::distance(position, m_pressedAt) > kPinchThreshold) {
+  if (m_mouse == Mouse::Gripping && std::abs(Opening(position - m_pressedAt)) > kPinchThreshold * Screen::Size().x) {
     m_mouse = Mouse::Pinching;
     for (const int id : {0, 1}) Input::FeedTouchDown(id, PinchFinger(id, m_pressedAt));
   }
@@ -93,8 +98,7 @@ void InputFeeder::FeedFinger(const SDL_TouchFingerEvent& event, Vec2 position) {
 }
 
 Vec2 InputFeeder::PinchFinger(int id, Vec2 mouse) const {
-  const Vec2 moved = mouse - m_pressedAt;
-  const float reach = std::max(kPinchReach + (moved.x + moved.y) / 2, 1.f);
+  const float reach = std::max(kPinchReach + Opening(mouse - m_pressedAt), 1.f);
   return m_pressedAt + Vec2(id == 0 ? -reach : reach, 0);
 }
 

@@ -120,7 +120,7 @@ vec4 Pattern() {
   vec2 cell = floor(turned * 3.0);
   float chance = fract(dot(cell, cell.yx * 0.137 + vec2(0.731, 0.417)) * 7.31);
   vec2 fromGlint = abs(fract(turned * 3.0) - 0.3 - 0.4 * fract(chance * vec2(17.0, 41.0))) * vec2(1.0, 0.7);
-  float flash = max(Zigzag(chance + uTime * 0.07) * 11.0 - 10.48, 0.0);
+  float flash = max(Zigzag(chance + uTime * 0.07) * 8.0 - 7.42, 0.0);
   float glint = clamp((flash - sqrt(fromGlint.x) - sqrt(fromGlint.y)) * 9.0 + flash * 2.0, 0.0, 1.0);
   return vec4(mix(vColor.rgb, uAccent.rgb, max(shallows * 0.11 + crest * 0.5, glint) * uAccent.a), vColor.a);
 #elif defined(FOAM)
