@@ -1,8 +1,12 @@
 #include "ui/GameSceneScreens.h"
 
+#include "ui/upgrade/BaseUpgradeWindow.h"
+
 namespace pebblor {
 
-void GameSceneScreens::OpenUpgradeWindow(AreaType /*area*/, bool /*isMissionTip*/) {}
+void GameSceneScreens::OpenUpgradeWindow(AreaType area, bool isMissionTip) {
+  BaseUpgradeWindow::OpenWindow(area, isMissionTip);
+}
 
 void GameSceneScreens::OpenOrderWindow(BuildingInfo& /*building*/) {}
 

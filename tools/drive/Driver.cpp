@@ -7,6 +7,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/DriveError.h"
+#include "drive/FingerFollower.h"
 #include "drive/NodePath.h"
 #include "framework/GameStateMgr.h"
 #include "framework/windows/WindowMgr.h"
@@ -125,6 +126,8 @@ std::span<const Driver::Command> Driver::Commands() {
       {"look PATH", "drags until that node is in the middle", [](Driver& d, Args a) { d.Look(a); }},
       {"away S", "loses focus, moves the wall clock by S, regains focus",
        [](Driver& d, Args a) { d.m_run.Away(a.Number()); }},
+      {"follow S", "does what the pointing fingers ask for S seconds, or until the tutorial ends",
+       [](Driver& d, Args a) { FingerFollower(d.m_run, d.m_hand).PlayTutorial(a.Number()); }},
 
       {"text PATH", "prints a label's text", [](Driver&, Args a) { return LabelText(a.Rest()); }},
       {"windows", "prints the open windows",

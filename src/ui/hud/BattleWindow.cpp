@@ -14,7 +14,12 @@
 #include "platform/ui/Text.h"
 #include "ui/hud/ResearchBtnView.h"
 #include "ui/hud/TopPanel.h"
+#include "ui/managers/ManagerPositionWindow.h"
+#include "ui/missions/MissionWindow.h"
+#include "ui/offers/DoubleRVWindow.h"
+#include "ui/research/ResearchWindow.h"
 #include "ui/settings/SettingWindow.h"
+#include "ui/worlds/WorldWindow.h"
 
 namespace pebblor {
 namespace {
@@ -40,6 +45,8 @@ void BattleWindow::InitTop() {
   GetNode().Get("Root/Top/Btn_study").AddMissingComponent<ResearchBtnView>();
 
   OpenOnClick<SettingWindow>("Root/Top/Btn_settings");
+  OpenOnClick<WorldWindow>("Root/Top/Btn_map");
+  OpenOnClick<ResearchWindow>("Root/Top/Btn_study");
 }
 
 void BattleWindow::InitBottom() {
@@ -51,6 +58,9 @@ void BattleWindow::InitBottom() {
   Bind(m_txtDoubleRV, "Root/Bottom/btnDoubleRV/TimeSlider/Text");
   Bind(m_imgDoubleRVFill, "Root/Bottom/btnDoubleRV/TimeSlider/slider");
   Bind(m_marketingExpertTr, "Root/Bottom/btnDoubleRV/manager");
+
+  OpenOnClick<MissionWindow>("Root/Bottom/Btns/BtnAchievement/Achievement");
+  OpenOnClick<DoubleRVWindow>("Root/Bottom/btnDoubleRV");
 }
 
 void BattleWindow::InitRightBtns() {
@@ -145,6 +155,9 @@ void BattleWindow::OnFreeChestClick() {
   m_btnFreeChest->SetActive(false);
 }
 
-void BattleWindow::OnManagersClick() { m_mgrNewTip->SetActive(false); }
+void BattleWindow::OnManagersClick() {
+  ManagerPositionWindow::Open();
+  m_mgrNewTip->SetActive(false);
+}
 
 }  // namespace pebblor

@@ -6,6 +6,7 @@
 #include "framework/Util.h"
 #include "model/currency/CurrencyMgr.h"
 #include "platform/ui/Text.h"
+#include "scene/GainCoinCtrl.h"
 
 namespace pebblor {
 namespace {
@@ -37,7 +38,8 @@ void TopPanel::RefreshCoin() {
 void TopPanel::ShowFlyCoin(CurrencyType type, Vec3 start, int count) const {
   const bool isDiamond = type == CurrencyType::Diamond;
   const Vec3 target = (isDiamond ? m_imgDiamond : m_imgMoney)->Position();
-  (void)start, (void)target, (void)std::clamp(count, 1, kMaxFlyIcons);
+  GainCoinCtrl::Instance().ShowFlyEffect(start, target, std::clamp(count, 1, kMaxFlyIcons),
+                                         isDiamond ? "diamond_11" : "Icon_gold");
 }
 
 }  // namespace pebblor
