@@ -31,7 +31,7 @@ class GameTest : public testing::Test {
 
   // Starts afresh in play with only the HUD open. Each of `saved` is "KEY VALUE", as the command `set` takes it.
   void StartPastTutorial(std::initializer_list<std::string_view> saved = {}) {
-    Run("set TutorialID 1");
+    Run("set TutorialID 2");
     for (const std::string_view entry : saved) Run(Format("set {0}", entry));
     Run("restart");
     if (IsOpen("SignWindow")) Run("close SignWindow");
