@@ -7,6 +7,8 @@
 #include "framework/SoundMgr.h"
 #include "model/Model.h"
 #include "platform/base/Version.h"
+#include "scene/BattleMgr.h"
+#include "scene/CameraCtrl.h"
 
 namespace pebblor {
 
@@ -37,7 +39,9 @@ Routine Launch::InitClient() {
 void Launch::InitLogic() {
   Model::InitPlayer();
   SettingsMgr::Instance().Init();
+  CameraCtrl::Instance().Init();
   Model::InitWorlds();
+  BattleMgr::Instance().Init();
   Model::InitAdverts();
   m_init = true;
 }

@@ -4,13 +4,12 @@
 #include "app/LoadingWindow.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameStateMgr.h"
-#include "model/offline/OfflineMgr.h"
-#include "model/reminders/NoticeMgr.h"
-#include "model/signin/SignMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/content/Template.h"
+#include "scene/BattleMgr.h"
 #include "scene/GameStage.h"
 #include "scene/SceneComponents.h"
+#include "ui/GameSceneScreens.h"
 #include "ui/GameScreens.h"
 #include "ui/UiComponents.h"
 #include "ui/hud/BattleWindow.h"
@@ -22,10 +21,7 @@ namespace {
 
 void StartBattle() {
   TutorialMgr::InBaseTutorial() ? GuideWindow::Open() : BattleWindow::Open();
-  TutorialMgr::Instance().StartBattle();
-  if (!TutorialMgr::InBaseTutorial()) SignMgr::Instance().OpenWindow();
-  OfflineMgr::Instance().OnPause(false);
-  NoticeMgr::Instance().StartBattle();
+  BattleMgr::Instance().StartBattle();
 }
 
 }  // namespace
@@ -41,6 +37,7 @@ void RegisterGameComponents() {
 void WireLayers() {
   Registry::Put<Stage>(std::make_unique<GameStage>());
   Registry::Put<Screens>(std::make_unique<GameScreens>());
+  Registry::Put<SceneScreens>(std::make_unique<GameSceneScreens>());
 
   GameStateMgr& states = GameStateMgr::Instance();
   states.SetEnterAction(GameState::Loading, LoadingWindow::Open);

@@ -1,14 +1,14 @@
 #include "scene/GameStage.h"
 
-#include "platform/render/Camera.h"
+#include "scene/CameraCtrl.h"
 
 namespace pebblor {
 
 void GameStage::RebuildArea(AreaType /*area*/) {}
 
-float GameStage::CameraSize() const { return Camera::Main()->Size(); }
+float GameStage::CameraSize() const { return CameraCtrl::Instance().Size(); }
 
-void GameStage::LookAtTarget(StageTarget /*target*/, float size) { Camera::Main()->SetSize(size); }
+void GameStage::LookAtTarget(StageTarget /*target*/, float size) { CameraCtrl::Instance().LookAtTarget(nullptr, size); }
 
 void GameStage::SetCameraLookPos(StageTarget /*target*/) {}
 

@@ -1,7 +1,16 @@
 #include "scene/SceneComponents.h"
 
+#include "platform/content/Template.h"
+#include "scene/CameraCtrl.h"
+#include "scene/RayTriggerProxy.h"
+#include "scene/ResearchChangeProxy.h"
+
 namespace pebblor {
 
-void RegisterSceneComponents() {}
+void RegisterSceneComponents() {
+  Template::Register<CameraCtrl>();
+  Template::Register<RayTriggerProxy>();
+  Template::Register<ResearchChangeProxy>();
+}
 
 }  // namespace pebblor

@@ -11,6 +11,9 @@ namespace {
 constexpr float kSpeed = 2;
 // How far from its slot a train leaves to, and arrives from.
 constexpr float kRunLength = 5;
+constexpr float kRunTime = kRunLength / kSpeed;
+// A run can begin or end in plain sight, so the train grows and shrinks there.
+constexpr float kPopTime = 0.3f;
 constexpr float kArrivedDistance = 0.01f;
 
 }  // namespace
@@ -62,8 +65,9 @@ void TrainView::InOrder(bool inOrder, bool init) {
 }
 
 void TrainView::Recycle() {
-  m_tweener.Kill();
+  Tween::KillAll(m_go);
   m_go.SetPosition(m_pos);
+  m_go.SetLocalScale(1);
   Reset();
 }
 
@@ -71,11 +75,18 @@ void TrainView::Reset() {
   for (TrainCarriageView& carriage : m_carriageList) carriage.Reset();
 }
 
-void TrainView::DriveOut(Action action) { MoveX(m_pos.x - kRunLength, kRunLength / kSpeed, std::move(action)); }
+void TrainView::DriveOut(Action action) {
+  m_tweenerPop.Kill();
+  m_tweenerPop = Tween::Scale(m_go, 0, kPopTime).SetDelay(kRunTime - kPopTime).SetEase(Ease::InBack);
+  MoveX(m_pos.x - kRunLength, kRunTime, std::move(action));
+}
 
 void TrainView::DriveIn() {
   m_go.SetPosition(m_pos + kRight * kRunLength);
-  MoveX(m_pos.x, kRunLength / kSpeed, nullptr);
+  m_go.SetLocalScale(0);
+  m_tweenerPop.Kill();
+  m_tweenerPop = Tween::Scale(m_go, 1, kPopTime).SetEase(Ease::OutBack);
+  MoveX(m_pos.x, kRunTime, nullptr);
 }
 
 void TrainView::MoveX(float x, float time, Action action) {

@@ -52,6 +52,7 @@ class TrainView {
   int m_curPosID;
   bool m_inOrder = false;
   Tween m_tweener;
+  Tween m_tweenerPop;
 };
 
 }  // namespace pebblor

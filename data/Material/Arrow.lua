@@ -1,0 +1,1 @@
+return { color = "#00A5D1", tint = "paint" }

@@ -1,0 +1,1 @@
+return require("railway")(2)

@@ -1,0 +1,93 @@
+-- What floats over the scene's areas and vehicles. Each takes a table written like a node: a name in place of the one
+-- given here, then fields such as pos, and children.
+
+local s = require("solids")
+local c = require("palette")
+local anim = require("anim")
+local fx = require("effects")
+local ui = require("widgets")
+
+local markers = {}
+
+local function node(name, spec, ...)
+  local made = s.with({ name }, spec)
+  for _, child in ipairs { ... } do made[#made + 1] = child end
+  return made
+end
+
+-- "Arrow", for an ArrowProxy. It stands on its origin and is 0.45 high.
+function markers.arrow(spec)
+  local outline = { { -0.085, 0 }, { 0.085, 0 }, { 0.085, 0.21 }, { 0.21, 0.21 }, { 0, 0.45 }, { -0.21, 0.21 },
+    { -0.085, 0.21 } }
+  return node("Arrow", spec, { "Arrow", rot = { 0, 35, 0 },
+    Mesh = { material = "Material/Arrow", shadow = false,
+      s.extrude { outline, 0.12, c.white, axis = "z", paint = true, glow = 0.55 },
+      s.extrude { outline, 0.07, c.white, axis = "z", glow = 0.8, scale = { 1.3, 1.22, 1 }, pos = { 0, -0.04, 0 } },
+    },
+    Animator = { clip = anim.bob(0.16, 0.9) },
+    RotateProxy = { speed = { 0, 110, 0 } },
+  })
+end
+
+-- "Unlock", for an UpgradeUnlockUI: a bubble that points at its origin, with the price under a button. `sprite` is the
+-- icon of what it buys.
+function markers.unlock(spec)
+  local own = s.with({}, spec)
+  own.sprite = nil
+  return node("Unlock", own, ui.world { w = 150, h = 300, scale = 0.005,
+    ui.bubble { "Image", w = 140, h = 140, y = 16, pivot = { 0.5, 0 }, Animator = { clip = anim.pulse(1.08, 0.9) },
+      ui.plate { "Btn", color = ui.green, top = 10, w = 116, h = 80, Button = { reach = 16 },
+        ui.icon { sprite = spec and spec.sprite or "UI/Icon_up", size = 64, x = -12, y = 6 },
+        ui.number { "Plus", text = "+", font = 44, outline = true, wrap = false, x = 34, y = 8, w = 40 },
+        ui.box { "bg_gray", color = "#8C94A8B8", radius = 22, inset = 0 },
+      },
+      ui.icon { "Coin", sprite = "UI/Icon_gold", left = 10, bottom = 16, size = 30 },
+      ui.number { "Text_money", text = "0", font = 27, wrap = false, left = 40, right = 8, bottom = 13, h = 36 },
+      ui.plate { "Btn_Free", color = ui.orange, top = 10, w = 116, h = 80, active = false, Button = { reach = 16 },
+        ui.icon { sprite = spec and spec.sprite or "UI/Icon_up", size = 56, x = -22, y = 6 },
+        ui.icon { "Play", sprite = "play", size = 42, x = 28, y = 6 },
+      },
+    },
+  })
+end
+
+-- "car_slider": a vehicle's progress bar, with "Canvas/imgFill". It takes a `color`.
+function markers.bar(spec)
+  local own = s.with({}, spec)
+  own.color = nil
+  return node("car_slider", own, ui.worldBar { w = 64, h = 18, scale = 0.005, color = spec and spec.color })
+end
+
+-- "coinCount": the gold of a sale, which rises whenever it is shown. Its label is "Canvas/Row/Text".
+function markers.income(spec)
+  local rise = { { move = { { 0, { 0, 0, 0 } }, { 1, { 0, 50, 0 }, "OutCubic" } },
+    grow = { { 0, 0.3 }, { 0.25, 1, "OutBack" }, { 0.85, 1 }, { 1, 0, "InQuad" } } } }
+  return node("coinCount", spec, ui.world { w = 300, h = 60, scale = 0.005,
+    ui.row { "Row", h = 60, w = 300, gap = 4, Animator = { clip = rise },
+      ui.icon { sprite = "UI/Icon_gold", size = 42 },
+      ui.number { text = "0", font = 38, color = "#FFE45C", outline = true, fit = 250 },
+    },
+  })
+end
+
+-- "Green01": the burst that greets a new vehicle, when its particles are played.
+function markers.spawnFx(spec)
+  local green = { "#7DFF6B", "#C9FFB0", c.white }
+  return node("Green01", s.with({ Particles = fx.stars { auto = false, color = green, burst = 18 } }, spec),
+    { "Ring", pos = { 0, 0.02, 0 }, Particles = fx.ring { auto = false, color = green[1] } },
+    { "Rays", Particles = { auto = false, shape = "streak", color = green, glow = 0.5, rate = 36, duration = 0.6,
+      life = 0.5, size = { 0.14, 0.24 }, speed = { 1, 1.8 }, area = { 0.2, 0, 0.2 }, upright = true } })
+end
+
+-- "Trails": two streaks behind a boosted vehicle, hidden at first. It takes a `color`, and how far `apart` they are.
+function markers.trails(spec)
+  local own = s.with({ active = false }, spec)
+  local streak, x = fx.trail { color = own.color, perUnit = 45 }, (own.apart or 0.18) / 2
+  own.color, own.apart = nil, nil
+  return node("Trails", own,
+    { "Left", pos = { -x, 0, 0 }, Particles = streak },
+    { "Right", pos = { x, 0, 0 }, Particles = streak },
+    { "Sparks", Particles = fx.sparkle { rate = 10, area = 0.12, life = { 0.3, 0.5 }, size = { 0.06, 0.11 } } })
+end
+
+return markers
