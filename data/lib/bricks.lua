@@ -8,14 +8,13 @@ local bricks = {
   -- From one brick of a stack to the next.
   pitch = { 0.162, 0.068, 0.095 },
   colors = { c.brick, "#F7B32B", "#35C26B", "#3D9BF5", "#A56BF0" },
+  clay = "#D9B184",
 }
-
-local CLAY = "#D9B184"
 
 -- Look 0 is the raw brick; 1 and 2 are two shades of the fired one.
 function bricks.color(kind, look)
   local color = bricks.colors[kind]
-  if look == 0 then return c.mix(color, CLAY, 0.65) end
+  if look == 0 then return c.mix(color, bricks.clay, 0.65) end
   return look == 2 and c.light(color, 0.16) or color
 end
 

@@ -52,6 +52,6 @@ plan.miningYard = { x = { 11, 15 }, z = { -14, -11.5 } }
 plan.railway = { x = { -7.6, 7.9 }, z = { -10.3, -9.3 }, track = -9.62 }
 
 -- Open ground in every world, as { x, z }, where the diamond turns up.
-plan.rewardPoints = { { -4, -6.6 }, { -5.4, -7.4 }, { 4.9, -6.7 }, { 6.8, -7.6 }, { -4.9, -8.7 } }
+plan.rewardPoints = { { -4, -6.6 }, { -5.4, -7.4 }, { 5.4, -8.7 }, { 6.8, -7.6 }, { -4.9, -8.7 } }
 
 return plan

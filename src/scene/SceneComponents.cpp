@@ -4,6 +4,7 @@
 #include "scene/CameraCtrl.h"
 #include "scene/RayTriggerProxy.h"
 #include "scene/ResearchChangeProxy.h"
+#include "scene/production/machine/MachineAnimEvents.h"
 
 namespace pebblor {
 
@@ -11,6 +12,7 @@ void RegisterSceneComponents() {
   Template::Register<CameraCtrl>();
   Template::Register<RayTriggerProxy>();
   Template::Register<ResearchChangeProxy>();
+  Template::Register<MachineBtnAnimEvent>();
 }
 
 }  // namespace pebblor

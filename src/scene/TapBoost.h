@@ -15,6 +15,8 @@ class TapBoost {
   void Start();
   // The player's own press: it also counts towards the tapping missions.
   void Press();
+  // For a vehicle that goes back to the pool: `onChange` does not run.
+  void Stop() { m_running = false; }
   // Once a frame.
   void Update();
 

@@ -18,9 +18,7 @@ constexpr std::string_view kTutorialKey = "TutorialID";
 constexpr int kTutorialDue = 1;
 constexpr int kTutorialDone = 2;
 
-// Camera sizes.
-constexpr float kVehicleView = 2;
-constexpr float kAreaView = 3.5f;
+// The camera's size when it is over.
 constexpr float kPlayView = 4.5f;
 
 }  // namespace

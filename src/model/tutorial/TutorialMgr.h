@@ -12,6 +12,10 @@ namespace pebblor {
 // saved, and a restart skips the rest.
 class TutorialMgr : public Singleton<TutorialMgr> {
  public:
+  // The camera's sizes for what moves, and for a whole area.
+  static constexpr float kVehicleView = 2;
+  static constexpr float kAreaView = 3.5f;
+
   // Counts the launch and decides whether the tutorial is due. After the wallets.
   void Init();
   // At every start of play. A tutorial that is due begins at `Welcome`.

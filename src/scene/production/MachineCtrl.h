@@ -41,6 +41,7 @@ class MachineCtrl : public SingletonComponent<MachineCtrl> {
   void SpawnModel();
   void InitMsg();
   void RefreshExtarSpeed();
+  void TellForklifts(void (ForkliftView::*step)()) const;
 
   void TotalSpeedUp();
   void OrderStateChange();

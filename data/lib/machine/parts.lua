@@ -1,0 +1,75 @@
+-- Solids that recur around the machine.
+
+local s = require("solids")
+local c = require("palette")
+local anim = require("anim")
+local layout = require("machine.layout")
+
+local parts = {}
+
+-- The length of one tile of Material/Belt.
+local BELT_TILE = 0.2
+
+-- A plain box on something: nobody sees its underside.
+function parts.box(spec) return s.box(s.with({ drop = "bottom" }, spec)) end
+function parts.block(spec) return s.block(s.with({ drop = "bottom" }, spec)) end
+function parts.drum(spec) return s.cylinder(s.with({ drop = "bottom" }, spec)) end
+
+-- { x1, z1, x2, z2, colour }: paint on the ground; a higher `layer` lies on top.
+function parts.paint(spec)
+  return s.polygon { s.rect(table.unpack(spec, 1, 4)), spec[5], pos = { 0, 0.003 * (spec.layer or 1), 0 } }
+end
+
+-- { length, height }: an upright band of warning stripes, centred and facing -z.
+function parts.hazard(spec)
+  local count = math.floor(spec[1] / 0.07 + 0.5) | 1
+  local width = spec[1] / count
+  return { pos = spec.pos, rot = spec.rot, s.pane { spec[1], spec[2], c.yellow },
+    s.at(0, 0, -0.002, s.row(count // 2, { 2 * width, 0, 0 }, s.pane { width, spec[2], c.tyre })) }
+end
+
+-- { radius }: a dial facing -z.
+function parts.gauge(spec)
+  local radius = spec[1]
+  return { pos = spec.pos, rot = { -90, spec.yaw or 0, 0 },
+    s.disc { radius, c.steel, segments = 8 },
+    s.disc { radius * 0.78, c.white, segments = 8, glow = 0.6, pos = { 0, 0.002, 0 } },
+    { rot = { 0, 40, 0 }, s.patch { radius * 0.2, radius * 0.7, c.red, pos = { 0, 0.004, radius * 0.25 } } } }
+end
+
+-- { width, depth }: its top is at `parts.palletTop`.
+parts.palletTop = 0.05
+function parts.pallet(spec)
+  local width, depth = spec[1], spec[2]
+  return { pos = spec.pos,
+    s.row(3, { width * 0.42, 0, 0 }, s.box { width * 0.14, 0.03, depth, c.dark(c.wood, 0.3), drop = { "top", "bottom" } }),
+    s.row(3, { 0, 0, depth * 0.36 }, parts.box { width, 0.02, depth * 0.28, c.wood, pos = { 0, 0.03, 0 } }) }
+end
+
+-- { height }: rungs up a wall that faces -z.
+function parts.ladder(spec)
+  local height = spec[1]
+  return { pos = spec.pos, rot = spec.rot,
+    s.mirror(s.pane { 0.016, height, c.steel, pos = { 0.05, height / 2, 0 } }),
+    s.at(0, height / 2, 0, s.row(math.floor(height / 0.09), { 0, 0.09, 0 }, s.pane { 0.1, 0.014, c.steel })) }
+end
+
+-- The rails and legs of a conveyor along z.
+function parts.conveyor(width, fromZ, toZ, color)
+  local length, top = fromZ - toZ, layout.beltY
+  return s.at(0, 0, (fromZ + toZ) / 2,
+    s.mirror(
+      parts.box { 0.035, 0.085, length, color, foot = 0.15, pos = { width / 2 + 0.017, top - 0.065, 0 } },
+      s.row(2, { 0, 0, length * 0.66 },
+        s.box { 0.04, top - 0.06, 0.05, c.steel, drop = { "top", "bottom" }, pos = { width / 2, 0, 0 } })),
+    s.cylinder { 0.04, width + 0.1, c.chrome, axis = "x", segments = 6, pos = { 0, top - 0.042, -length / 2 } })
+end
+
+-- The running surface of one, which moves `pace` units in a second of its animator.
+function parts.belt(name, width, fromZ, toZ, pace, x)
+  return { name, pos = { x or 0, layout.beltY, 0 },
+    Mesh = { s.ribbon { { { 0, fromZ }, { 0, toZ } }, width, c.white }, material = "Material/MachineBelt" },
+    Animator = { clip = anim.scroll(BELT_TILE / pace) } }
+end
+
+return parts

@@ -1,0 +1,118 @@
+-- The ground of the machine area, the forklifts' parking bays, and where forklifts may drive.
+
+local s = require("solids")
+local c = require("palette")
+local plan = require("plan")
+local layout = require("machine.layout")
+local parts = require("machine.parts")
+local props = require("machine.props")
+
+local yard = {}
+
+local plot, lot, bay = plan.machinePlot, plan.forkliftYard, layout.bay
+local FRONT_Z = plot.z[1]
+-- The corner of the slab that is left to the parking bays.
+local BAYS_X, BAYS_Z = 3.35, lot.z[2]
+local SLAB = { { plot.x[1], FRONT_Z }, { BAYS_X, FRONT_Z }, { BAYS_X, BAYS_Z }, { plot.x[2], BAYS_Z },
+  { plot.x[2], plot.z[2] }, { plot.x[1], plot.z[2] } }
+local TARMAC = { { lot.x[1], lot.z[1] }, { lot.x[2], lot.z[1] }, { lot.x[2], BAYS_Z }, { BAYS_X, BAYS_Z },
+  { BAYS_X, FRONT_Z }, { lot.x[1], FRONT_Z } }
+
+local function paving(outline, color) return s.extrude { outline, 0.04, color, drop = "bottom", pos = { 0, -0.04, 0 } } end
+local function kerb(points) return s.ribbon { points, 0.07, c.white, height = 0.04 } end
+
+local function joints(theme)
+  local color = c.dark(theme.slab, 0.07)
+  return {
+    s.times(6, function(index)
+      local x = layout.lineX(1) + (index - 3.5) * 1.15
+      return parts.paint { x - 0.01, FRONT_Z, x + 0.01, plot.z[2], color }
+    end),
+    s.times(3, function(index)
+      local z = plot.z[2] - index * 1.1
+      return parts.paint { plot.x[1], z - 0.01, plot.x[2], z + 0.01, color }
+    end),
+  }
+end
+
+local function markings(theme)
+  local chalk, laneZ = c.light(theme.yard, 0.6), -8.3
+  local arrow = s.polygon { { { 0, 0.14 }, { -0.12, -0.04 }, { -0.12, -0.12 }, { 0, 0.03 }, { 0.12, -0.12 }, { 0.12, -0.04 } },
+    chalk, pos = { 0, 0.003, 0 } }
+  return {
+    s.along({ { lot.x[1] + 0.5, laneZ }, { BAYS_X, laneZ } }, 0.5, s.patch { 0.04, 0.26, chalk, pos = { 0, 0.003, 0 } }),
+    parts.paint { plot.x[1], FRONT_Z - 0.05, BAYS_X, FRONT_Z, c.yellow },
+    parts.paint { lot.x[1], lot.z[1] + 0.06, lot.x[2], lot.z[1] + 0.11, c.yellow },
+    s.times(layout.lines, function(index) return s.at(layout.lineX(index), 0, -7.75, arrow) end),
+    s.times(3, function(index)
+      return s.at(index * 2.3 - 4.8, 0.003, -8.7 + index % 2 * 0.75,
+        s.disc { 0.11, c.dark(theme.yard, 0.25) }, s.disc { 0.08, c.dark(theme.yard, 0.1), pos = { 0, 0.002, 0 } })
+    end),
+  }
+end
+
+local function intake(theme)
+  local x, rim, z = table.unpack(plan.sandIntake)
+  return s.at(x, 0, z,
+    parts.box { 0.5, 0.12, 0.5, c.steel },
+    s.box { 0.34, rim - 0.12, 0.34, theme.body, taper = { 1.7, 1.7 }, drop = { "top", "bottom" }, pos = { 0, 0.1, 0 } },
+    s.patch { 0.56, 0.56, c.dark(theme.body, 0.55), pos = { 0, rim - 0.025, 0 } },
+    s.around(4, parts.box { 0.62, 0.045, 0.05, theme.trim, pos = { 0, rim - 0.04, 0.285 } }))
+end
+
+local function furniture(theme)
+  local left, right = plot.x[1] + 0.4, bay.x + 0.95
+  return {
+    props.large(theme, { pos = { left + 0.05, 0, -5.2 } }),
+    props.barrels { c.red, pos = { left, 0, -6.05 } },
+    props.sacks { c.cream, pos = { left + 0.05, 0, -6.7 } },
+    props.lamp { pos = { left - 0.2, 0, FRONT_Z + 0.15 } },
+    props.small(theme, { pos = { left - 0.1, 0, -4.35 } }),
+    props.small(theme, { pos = { 3.85, 0, -4.6 } }),
+    props.crate { 0.24, pos = { 3.85, 0, -5.25 } },
+    props.barrels { theme.body, pos = { 3.85, 0, -5.8 } },
+    props.lamp { pos = { right + 0.3, 0, BAYS_Z - 0.2 }, rot = { 0, 90, 0 } },
+    props.bricks { 1, pos = { right, 0, -7 }, rot = { 0, 90, 0 } },
+    props.small(theme, { pos = { right + 0.1, 0, -7.7 } }),
+    props.cone { pos = { lot.x[1] + 0.2, 0, FRONT_Z - 0.2 } },
+    props.cone { pos = { lot.x[1] + 0.45, 0, FRONT_Z - 0.17 } },
+  }
+end
+
+function yard.ground(theme)
+  return { "Ground", Mesh = {
+    paving(SLAB, theme.slab),
+    paving(TARMAC, theme.yard),
+    kerb { { lot.x[1], lot.z[1] }, { lot.x[1], FRONT_Z }, { plot.x[1], FRONT_Z }, { plot.x[1], plot.z[2] } },
+    kerb { { plot.x[2], BAYS_Z }, { lot.x[2], BAYS_Z }, { lot.x[2], lot.z[1] + 0.7 } },
+    joints(theme), markings(theme), intake(theme), furniture(theme),
+  } }
+end
+
+local function parkingBay(theme, index)
+  local half = bay.step / 2
+  return { "Carline" .. index, pos = { bay.x, 0, bay.z + (index - 1) * bay.step }, Mesh = {
+    parts.paint { -0.35, -half, 0.45, half, c.dark(theme.yard, 0.12) },
+    s.mirrorZ(parts.paint { -0.35, half - 0.015, 0.45, half + 0.015, c.white, layer = 2 }),
+    parts.paint { 0.43, -half, 0.46, half, c.white, layer = 2 },
+    s.at(0.53, 0, 0,
+      parts.block { 0.08, 0.24, 0.14, theme.body },
+      s.pane { 0.08, 0.06, c.green, yaw = 90, glow = 1, pos = { -0.042, 0.17, 0 } }),
+  } }
+end
+
+function yard.bays(theme) return s.times(layout.lines, function(index) return parkingBay(theme, index) end) end
+
+-- The yard, the level crossing and the town's streets.
+function yard.surface()
+  local avenue = plan.townAvenue
+  local walk = {
+    { lot.x[1], lot.z[1] - 0.05, lot.x[2], FRONT_Z + 0.05 },
+    { BAYS_X, FRONT_Z, lot.x[2], BAYS_Z },
+    { avenue.x - avenue.width / 2, plan.railway.z[1] - 0.2, avenue.x + avenue.width / 2, lot.z[1] },
+  }
+  for _, lane in ipairs(plan.townLanes) do walk[#walk + 1] = lane end
+  return { walk = walk, block = { { bay.x + 0.45, bay.z - 0.1, lot.x[2], BAYS_Z } }, margin = 0.18 }
+end
+
+return yard
