@@ -60,7 +60,7 @@ end
 
 -- "coinCount": the gold of a sale, which rises whenever it is shown. Its label is "Canvas/Row/Text".
 function markers.income(spec)
-  local rise = { { move = { { 0, { 0, 0, 0 } }, { 1, { 0, 50, 0 }, "OutCubic" } },
+  local rise = { { move = { { 0, { 0, 0, 0 } }, { 1, { 0, 50, 0 }, "OutQuad" } },
     grow = { { 0, 0.3 }, { 0.25, 1, "OutBack" }, { 0.85, 1 }, { 1, 0, "InQuad" } } } }
   return node("coinCount", spec, ui.world { w = 300, h = 60, scale = 0.005,
     ui.row { "Row", h = 60, w = 300, gap = 4, Animator = { clip = rise },

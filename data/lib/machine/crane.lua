@@ -56,8 +56,8 @@ local function jib(theme)
     bar(peak, { 0, 0.05, -0.55 }, 0.012, c.steel),
     s.at(0, -0.1, -0.5, s.row(2, { 0, 0, 0.11 }, parts.block { 0.22, 0.22, 0.1, c.stone })),
     s.cylinder { 0.05, 0.14, theme.body, axis = "x", segments = 8, pos = { 0, 0.09, -0.25 } },
-    parts.box { 0.17, 0.07, 0.2, theme.body, pos = { 0.16, -0.2, 0.05 } },
-    v.cab { 0.16, 0.15, 0.19, theme.body, roof = c.white, pos = { 0.16, -0.13, 0.05 } },
+    parts.box { 0.17, 0.07, 0.2, theme.body, pos = { -0.16, -0.2, 0.05 } },
+    v.cab { 0.16, 0.15, 0.19, theme.body, roof = c.white, pos = { -0.16, -0.13, 0.05 } },
     v.beacon { 0.025, pos = peak },
   }
 end
@@ -108,7 +108,7 @@ local function motion(spec)
     { TROLLEY, pos = mapKeys(spec.swing, trolley) },
     { HOOK, pos = mapKeys(spec.height, hookAt) },
     { CABLE, scale = mapKeys(spec.height, cableTo) },
-    { BOX, rot = mapKeys(spec.tilt, function(degrees) return { -degrees, 0, 0 } end), active = spec.held },
+    { BOX, rot = mapKeys(spec.tilt, function(degrees) return { degrees, 0, 0 } end), active = spec.held },
     { STREAM, active = { { 0, spec.loop or false } } },
   }
 end
@@ -151,7 +151,7 @@ end
 return function(theme)
   local stop = theme.water and plan.shipStop or plan.truckStop
   local pick = reachFor(table.unpack(stop.box))
-  local drop = reachFor(layout.hopper.x - 0.1, layout.hopper.rim + 0.36, layout.hopper.z + 0.08)
+  local drop = reachFor(layout.hopper.x + 0.1, layout.hopper.rim + 0.36, layout.hopper.z + 0.1)
   local rest = pick.y + 0.5
   return { "M_02_05", pos = { layout.mast.x, 0, layout.mast.z }, Mesh = mast(theme),
     { "M_03", Animator = animator(pick, drop, rest, theme.water and "ShipUnload" or "Unload"),
@@ -160,7 +160,7 @@ return function(theme)
           { "Cable", scale = cableTo(rest), Mesh = { s.mirror(bar({ 0.02, -1, 0 }, { 0.02, 0, 0 }, 0.012, c.tyre)) } },
           { "Dummy003", pos = hookAt(rest), rot = { 0, stop.yaw - pick.yaw, 0 }, Mesh = hook(theme, stop),
             cargoBox(stop),
-            { "Stream", active = false, pos = { 0, -0.08, -stop.boxSize[3] * 0.4 },
+            { "Stream", active = false, pos = { 0, -0.08, stop.boxSize[3] * 0.4 },
               Particles = fx.pour { rate = 110, size = { 0.06, 0.1 }, area = { 0.06, 0, 0.06 }, life = 0.3 } },
           },
         },

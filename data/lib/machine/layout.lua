@@ -4,7 +4,7 @@ local plan = require("plan")
 
 local layout = {
   hopper = { x = plan.stations[1][1], z = -3.3, rim = 1.12, radius = 0.42 },
-  mast = { x = -0.85, z = -3.08 },
+  mast = { x = 1.25, z = -3.03 },
   -- The top of every belt.
   beltY = 0.2,
   -- Along a production line.

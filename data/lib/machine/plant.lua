@@ -61,8 +61,10 @@ local function pipes(theme, level)
     s.times(level - 1, function(index)
       return parts.drum { 0.075, 0.21, theme.trim, segments = 8, pos = { layout.lineX(index + 1), 0.55, z } }
     end),
-    s.pipe { { { intake[1] - 0.2, 0.14, intake[3] + 0.15 }, { intake[1] - 0.55, 0.1, -2.92 }, { hopper.x + 0.7, 0.1, -2.92 },
-      { hopper.x + 0.25, 0.8, hopper.z + 0.1 } }, 0.05, c.chrome, segments = 6 },
+    s.pipe { { { intake[1] - 0.2, 0.15, intake[3] + 0.2 }, { hopper.x + 0.65, 0.15, intake[3] + 0.2 },
+      { hopper.x + 0.25, 0.8, hopper.z } }, 0.05, c.chrome, segments = 6 },
+    s.at((intake[1] + hopper.x) / 2 + 0.2, 0, intake[3] + 0.2,
+      s.row(4, { 0.65, 0, 0 }, parts.box { 0.06, 0.22, 0.14, theme.body })),
   }
 end
 
@@ -145,7 +147,7 @@ local function silo(theme, x, height, level)
 end
 
 local function waterTank(theme)
-  return s.at(-1.65, 0, BACK_Z,
+  return s.at(-1.2, 0, BACK_Z,
     s.row(2, { 0.4, 0, 0 }, parts.box { 0.07, 0.16, 0.3, c.steel }),
     s.cylinder { 0.18, 0.72, theme.wall, axis = "x", bevel = 0.06, pos = { 0, 0.27, 0 } },
     s.cylinder { 0.186, 0.2, c.water, axis = "x", pos = { 0, 0.27, 0 } },
@@ -173,7 +175,7 @@ local function emblem(x, y)
   }
 end
 
-local SILO_X = { 1.4, 2.05, 2.7 }
+local SILO_X = { 1.85, 2.42, 2.99 }
 local SILO_HEIGHTS = { {}, {}, { 1.1 }, { 1.35, 1.15 }, { 1.45, 1.7, 1.45 } }
 
 local function works(theme, level)

@@ -1,0 +1,1 @@
+return { color = "#A95CFF", tint = "paint" }

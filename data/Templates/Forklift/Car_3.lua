@@ -1,0 +1,1 @@
+return require("machine.forklift")(3)
