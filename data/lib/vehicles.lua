@@ -10,7 +10,7 @@ function v.wheel(spec)
   local radius, width = spec[1], spec[2]
   return { pos = spec.pos,
     s.cylinder { radius, width, c.tyre, axis = "x", segments = 10 },
-    s.cylinder { radius * 0.56, width * 1.12, spec.hub or c.chrome, axis = "x", segments = 6 },
+    s.cylinder { radius * 0.56, width * 1.12, spec.hub or c.chrome, axis = "x", segments = 6, paint = spec.paint },
     spec.bar and s.box { width * 1.2, radius * 0.24, radius * 0.8, c.steel, center = true } or false,
   }
 end

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/motion/Tween.h"
+#include "scene/TapBoost.h"
+#include "scene/transport/SandLoad.h"
 
 namespace pebblor {
+
+class ExcavatorView;
+class ParticleSystem;
+class ResearchChangeProxy;
+class RotateProxy;
+class TruckCtrlView;
 
 // The steps of one trip, in order.
 enum class TruckState { Idle, FindExcavator, ToExcavator, Loading, ToTransport, Transport, Unloading, Exit };
@@ -10,22 +21,96 @@ enum class TruckState { Idle, FindExcavator, ToExcavator, Loading, ToTransport, 
 // A sand truck: it takes one excavator's load to the machine's crane, and comes back for the next.
 class TruckView : public Component {
  public:
+  // `isHightModel` marks the tutorial's close-up model, which is replaced once the tutorial is over.
+  void Init(TruckCtrlView& ctrlView, bool isHightModel);
+  // Puts it on the exit road, `offset` tenths of the road before its end.
+  void Spawn(int offset);
+  void Recycle();
+  // Takes its speed from the model and the boosts.
+  void RefreshData();
+  void RefreshResearchView();
+
   TruckState State() const { return m_state; }
+  // How far it has come on its present road or path.
+  float CurDis() const { return m_curDis; }
+  // Sends an idle truck to fetch that excavator's load.
+  void SetTargetExcavator(ExcavatorView& excavator);
   // The crane calls it once, when it is done with the truck.
   void NextState();
 
   // The cargo, as the crane handles it. Progress is the load's share of the capacity.
   int CurSandCount() const { return m_curSandCount; }
-  float GetProgress() const;
+  float GetProgress() const { return static_cast<float>(m_curSandCount) / m_maxSandCount; }
   void ShowBox(bool show);
   void ClearSand();
 
-  void ClickSpeedUp();
+  void ClickSpeedUp() { m_tapBoost.Start(); }
   void PlaySpawnFx();
 
+  // How far it keeps behind the one ahead.
+  virtual float RayLength() const;
+
+ protected:
+  using WayPoints = std::vector<Vec3>;
+
+  // What a sand ship does otherwise.
+  virtual void BindParts();
+  virtual bool HeldByTutorial() const;
+  virtual WayPoints ApproachPoints() const;
+  virtual WayPoints DeparturePoints() const;
+  // Where it stands to be loaded.
+  virtual Vec3 GetExcavatorPos() const;
+
+  // The end of the exit road, and a point a little beyond.
+  WayPoints LeaveExitRoad() const;
+  Vec3 TransportStart() const;
+
+  ExcavatorView* m_targetExcavator = nullptr;
+  Node* m_truckBox = nullptr;
+  Node* m_trails = nullptr;
+  ResearchChangeProxy* m_mrCar = nullptr;
+  SandLoad m_sand;
+
  private:
+  void OnUpdate() override;
+  void OnPress() override { m_tapBoost.Press(); }
+
+  void Enter(TruckState state);
+  void SetBezier(const WayPoints& points);
+  void FollowBezier();
+  void ToExcavator();
+  void BackUp(Vec3 via);
+  void TurnTo(Vec3 direction);
+  void UpdateLoading();
+  void MoveInPath();
+  bool IsBlocked() const;
+  void ReturnToIdle();
+
+  void SetPose(const PointData& pose);
+  void SetWheel(bool run);
+
+  TruckCtrlView* m_ctrlView = nullptr;
+  // A ship has none of these four.
+  std::vector<RotateProxy*> m_wheelList;
+  std::vector<ResearchChangeProxy*> m_mrWheelList;
+  Node* m_trail2 = nullptr;
+  ParticleSystem* m_psSpawn = nullptr;
+
   TruckState m_state = TruckState::Idle;
+  float m_curDis = 0;
+  float m_speed = 1;
+  std::vector<Vec3> m_bezierPath;
+  float m_bezierLength = 0;
+  Tween m_tweenerMove;
+  Tween m_tweenerRot;
+  TapBoost m_tapBoost{[this] { RefreshData(); }};
+  bool m_isHightModel = false;
+
   int m_curSandCount = 0;
+  // Both are the excavator's that it serves.
+  float m_maxSandCount = 10;
+  float m_maxLoadingTime = 4;
+  float m_curLoadingTime = 0;
 };
 
 }  // namespace pebblor

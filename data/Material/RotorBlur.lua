@@ -1,0 +1,1 @@
+return { color = "#FFFFFF50", unlit = true }

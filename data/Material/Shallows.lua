@@ -1,0 +1,1 @@
+return { color = "#FFF3C848", unlit = true }

@@ -1,0 +1,1 @@
+return { color = "#9B6BF2", tint = "paint" }

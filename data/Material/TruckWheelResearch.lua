@@ -1,0 +1,1 @@
+return { color = "#FFD23A", tint = "paint" }

@@ -1,0 +1,1 @@
+return require("transport.truck").model(3, true)

@@ -1,0 +1,142 @@
+-- Small things that the sand pit, the truck yard and their vehicles share, as solids. Each stands on its origin.
+
+local s = require("solids")
+local c = require("palette")
+local fx = require("effects")
+
+local parts = {}
+
+parts.WATER = -0.12
+
+-- Solids measured in the world's units, for a node that is scaled by `scale` and has its z pointing up.
+function parts.upright(scale, ...) return { rot = { 90, 0, 0 }, scale = 1 / scale, ... } end
+
+-- An open steel box of `size` = { width, height, length }, with ribs and a pale rim.
+function parts.cargoBox(size, color)
+  local width, height, length = table.unpack(size)
+  local wall, rim = 0.014, c.light(color, 0.35)
+  return {
+    s.box { width, 0.015, length, c.dark(color, 0.35) },
+    s.mirror(
+      s.box { wall, height, length, color, foot = 0.15, pos = { (width - wall) / 2, 0, 0 }, drop = { "top", "bottom" } },
+      s.box { wall * 1.8, 0.016, length, rim, pos = { (width - wall) / 2, height - 0.014, 0 }, drop = "bottom" }),
+    s.mirrorZ(
+      s.box { width, height, wall, color, foot = 0.15, pos = { 0, 0, (length - wall) / 2 }, drop = { "top", "bottom" } },
+      s.box { width + wall * 0.8, 0.018, wall * 1.8, rim, pos = { 0, height - 0.014, (length - wall) / 2 }, drop = "bottom" }),
+    s.mirror(s.row(3, { 0, 0, length * 0.3 },
+      s.box { 0.008, height - 0.014, 0.02, c.dark(color, 0.18), pos = { width / 2 + 0.004, 0, 0 },
+        drop = { "top", "bottom", "left" } })),
+  }
+end
+
+-- The sand that fills such a box and heaps above its rim.
+function parts.cargoSand(size, color)
+  local width, height, length = size[1] - 0.03, size[2] * 0.72, size[3] - 0.03
+  return {
+    s.box { width, height, length, color, drop = "bottom" },
+    s.heap { 0.5, 1, color, to = c.light(color, 0.3), segments = 7, pos = { 0, height, 0 },
+      scale = { width, size[2] * 0.75, length } },
+  }
+end
+
+-- The colours of flying sand.
+function parts.grains(sand) return { sand, c.light(sand), c.mix(sand, c.soil, 0.3) } end
+
+-- A boat's hull along z, floating with its deck at `deck`. The bow is `bow` long.
+function parts.hull(spec)
+  local x, z, bow, deck = spec.width / 2, spec.length / 2, spec.bow, spec.deck
+  local function outline(grow)
+    local w, l = x + grow, z + grow
+    return { { -w * 0.75, -l }, { w * 0.75, -l }, { w, -l + w * 0.35 }, { w, l - bow }, { w * 0.7, l - bow * 0.4 },
+      { w * 0.15, l }, { -w * 0.15, l }, { -w * 0.7, l - bow * 0.4 }, { -w, l - bow }, { -w, -l + w * 0.35 } }
+  end
+  local keel = parts.WATER - 0.03
+  return {
+    s.polygon { outline(0.045), c.light(c.water, 0.8), glow = 0.6, pos = { 0, parts.WATER + 0.012, 0 } },
+    s.extrude { outline(-0.012), deck - keel - 0.02, spec.color, foot = 0.25, paint = true, pos = { 0, keel, 0 },
+      drop = { "top", "bottom" } },
+    s.extrude { outline(0), 0.03, c.white, pos = { 0, deck - 0.03, 0 }, drop = "bottom" },
+    s.polygon { outline(-0.025), spec.deckColor or c.light(c.wood, 0.3), pos = { 0, deck + 0.002, 0 } },
+  }
+end
+
+-- A tyre hung on the side of a hull or quay that faces along x.
+function parts.fender(radius)
+  return s.torus { radius, radius * 0.4, c.tyre, segments = 6, sides = 3, rot = { 0, 0, 90 } }
+end
+
+function parts.funnel(radius, height, color)
+  return {
+    s.cylinder { radius, height, color, segments = 8, drop = { "top", "bottom" } },
+    s.cylinder { radius * 1.08, height * 0.22, c.steel, segments = 8, pos = { 0, height * 0.8, 0 }, drop = "bottom" },
+  }
+end
+
+-- A node that smokes from `pos`; `size` 1 is a factory chimney.
+function parts.exhaust(pos, size)
+  return { "Exhaust", pos = pos, scale = size, Particles = fx.smoke { rate = 3, life = { 0.9, 1.3 }, color = "#FFFFFF90" } }
+end
+
+function parts.cone()
+  return {
+    s.box { 0.085, 0.012, 0.085, c.orange, drop = "bottom" },
+    s.cone { 0.034, 0.125, c.orange, segments = 6, drop = "bottom" },
+    s.cylinder { 0.023, 0.026, c.white, topRadius = 0.016, segments = 6, pos = { 0, 0.05, 0 }, drop = { "top", "bottom" } },
+  }
+end
+
+function parts.barrel(color)
+  return {
+    s.cylinder { 0.06, 0.16, color, foot = 0.2, segments = 8, drop = "bottom" },
+    s.cylinder { 0.063, 0.03, c.white, segments = 8, pos = { 0, 0.065, 0 }, drop = { "top", "bottom" } },
+  }
+end
+
+-- A red and white trestle along x.
+function parts.barrier()
+  return {
+    s.mirror(s.box { 0.025, 0.17, 0.07, c.steel, taper = { 1, 0.3 }, pos = { 0.15, 0, 0 }, drop = "bottom" }),
+    s.box { 0.42, 0.06, 0.026, c.white, pos = { 0, 0.11, 0 }, drop = "bottom" },
+    s.row(3, { 0.15, 0, 0 }, s.box { 0.07, 0.062, 0.03, c.red, pos = { 0, 0.11, 0 }, drop = { "bottom", "left", "right" } }),
+  }
+end
+
+function parts.floodlight()
+  return {
+    s.box { 0.12, 0.05, 0.12, c.stone, drop = "bottom" },
+    s.box { 0.03, 0.72, 0.03, c.steel, drop = { "top", "bottom" } },
+    { pos = { 0, 0.72, 0 }, rot = { -20, 0, 0 },
+      s.box { 0.22, 0.1, 0.05, c.steel, center = true },
+      s.mirror(s.pane { 0.085, 0.075, c.lamp, glow = 1, pos = { 0.052, 0, -0.027 } }) },
+  }
+end
+
+function parts.rock(radius, color, seed)
+  return s.sphere { radius, color, segments = 5, rough = 0.25, seed = seed, flat = true, scale = { 1, 0.7, 1 },
+    pos = { 0, radius * 0.25, 0 } }
+end
+
+-- What grows in a bed: a bush, or in the desert a cactus.
+function parts.plant(variant, size, seed)
+  if variant == 3 then
+    local function limb(radius, height) return s.lathe { { { radius, 0 }, { radius, height }, { 0, height + radius } }, segments = 6 } end
+    return { scale = size, color = c.leaves, rot = { 0, 35 + seed * 9, 0 },
+      limb(0.26, 1.9), s.box { 1.1, 0.26, 0.26, pos = { 0, 0.7, 0 } },
+      s.at(0.52, 0.7, 0, limb(0.17, 0.75)), s.at(-0.52, 0.7, 0, limb(0.17, 0.5)) }
+  end
+  return s.sphere { size, c.leaves, to = c.light(c.grass, 0.1), segments = 6, rough = 0.12, seed = seed, flat = true,
+    pos = { 0, size * 0.7, 0 } }
+end
+
+function parts.buoy(color)
+  return s.at(0, parts.WATER, 0,
+    s.disc { 0.1, c.light(c.water, 0.7), segments = 8, glow = 0.6, pos = { 0, 0.012, 0 } },
+    s.lathe { { { 0.065, 0 }, { 0.065, 0.05 }, { 0.035, 0.065 }, { 0.015, 0.19 } }, color, segments = 6 },
+    s.cylinder { 0.026, 0.04, c.white, segments = 5, glow = 0.5, pos = { 0, 0.18, 0 }, drop = "bottom" })
+end
+
+function parts.bollard()
+  return s.lathe { { { 0.03, 0 }, { 0.026, 0.06 }, { 0.045, 0.075 }, { 0, 0.1 } }, c.steel, segments = 6 }
+end
+
+return parts

@@ -1,0 +1,141 @@
+-- The truck area: the way to the crane and the way back, which are roads on land and channels in the harbour, and the
+-- office.
+
+local s = require("solids")
+local c = require("palette")
+local anim = require("anim")
+local plan = require("plan")
+local markers = require("markers")
+local looks = require("transport.looks")
+local parts = require("transport.parts")
+local truck = require("transport.truck")
+local boats = require("transport.boats")
+local office = require("transport.office")
+
+local HARBOUR = 2
+local CORNER = 0.6
+
+-- The lines that vehicles' nodes follow, as { x, z }. Both must hold the longest queue: six trucks 0.5 apart, or six
+-- ships 1 apart.
+local function route(stop, keepRight, entry, exit)
+  local x, z = stop.pos[1], stop.pos[3] - keepRight
+  return { transport = { entry, { entry[1], z }, { x, z } }, exit = { { x, z }, { exit[1], z }, exit } }
+end
+
+local ROADS = route(plan.truckStop, truck.KEEP_RIGHT, { 2.6, -0.6 }, { -3.8, -0.9 })
+local CHANNELS = route(plan.shipStop, boats.KEEP_RIGHT, { 4.2, -1.3 }, { -3.9, -1.95 })
+
+local function spline(name, line)
+  return { name,
+    Spline = { radius = CORNER, points = s.times(#line, function(index) return { line[index][1], 0, line[index][2] } end) },
+    { "Follower" },
+  }
+end
+
+local function road(look)
+  local WIDTH, side = 0.5, truck.KEEP_RIGHT
+  local top = plan.truckLoop.z[2]
+  local entry, exit = ROADS.transport, ROADS.exit
+  local path = s.rounded({ { entry[1][1], top }, entry[2], exit[2], { exit[3][1], top } }, CORNER, false, 6)
+  local chevron = { { -0.09, -0.06 }, { 0, 0.01 }, { 0.09, -0.06 }, { 0.09, 0 }, { 0, 0.07 }, { -0.09, 0 } }
+  local stop = plan.truckStop.pos
+  return {
+    s.ribbon { path, WIDTH, look.road, offset = side, pos = { 0, 0.004, 0 } },
+    s.times(2, function(edge)
+      local sign = edge == 1 and -1 or 1
+      return {
+        s.ribbon { path, 0.05, look.kerb, height = 0.025, offset = side + sign * (WIDTH / 2 + 0.025) },
+        s.ribbon { path, 0.018, c.white, offset = side + sign * (WIDTH / 2 - 0.035), pos = { 0, 0.006, 0 } },
+      }
+    end),
+    s.along(path, 1.05, s.polygon { chevron, c.white, pos = { side, 0.006, 0 } }),
+    s.at(stop[1], 0.008, stop[3],
+      s.patch { 0.74, 0.4, c.yellow }, s.patch { 0.68, 0.34, look.road, pos = { 0, 0.001, 0 } },
+      s.row(5, { 0.125, 0, 0 }, s.patch { 0.03, 0.33, c.yellow, rot = { 0, 25, 0 }, pos = { 0, 0.002, 0 } })),
+  }
+end
+
+-- Idle trucks wait at the end of the exit road, behind this drive-through shed.
+local function shed(look)
+  local exit = ROADS.exit[3]
+  local arch = s.times(7, function(index)
+    local angle = math.pi * (index - 1) / 6
+    return { 0.4 * math.cos(angle), 0.16 * math.sin(angle) }
+  end)
+  return s.at(exit[1] + truck.KEEP_RIGHT, 0, exit[2] - 0.38,
+    s.mirror(
+      s.box { 0.06, 0.37, 0.6, look.wall, foot = 0.15, pos = { 0.33, 0, 0 }, drop = "bottom" },
+      s.row(2, { 0, 0, 0.26 }, s.pane { 0.17, 0.11, c.mix(c.glass, c.blue, 0.4), yaw = 90, pos = { -0.362, 0.23, 0 } })),
+    s.extrude { arch, 0.66, look.roof, axis = "z", pos = { 0, 0.37, 0 } },
+    s.row(3, { 0, 0, 0.32 }, s.extrude { arch, 0.04, c.white, axis = "z", pos = { 0, 0.365, 0 }, scale = { 1.03, 1.1, 1 } }),
+    s.pane { 0.07, 0.07, c.green, glow = 1, pos = { 0, 0.44, -0.342 } })
+end
+
+local function fuelStation(look)
+  local pump = {
+    s.block { 0.12, 0.24, 0.1, c.red, drop = "bottom" },
+    s.pane { 0.07, 0.06, c.white, glow = 0.5, pos = { 0, 0.17, -0.051 } },
+  }
+  return {
+    s.block { 1.3, 0.03, 0.55, look.kerb, drop = "bottom" },
+    s.at(0.22, 0.03, 0.03,
+      s.mirror(s.box { 0.06, 0.08, 0.22, c.steel, pos = { 0.18, 0, 0 }, drop = "bottom" }),
+      s.cylinder { 0.15, 0.62, c.white, axis = "x", bevel = 0.04, pos = { 0, 0.19, 0 } },
+      s.cylinder { 0.154, 0.14, c.red, axis = "x", pos = { 0, 0.19, 0 } }),
+    s.at(-0.38, 0.03, -0.1, s.row(2, { 0.22, 0, 0 }, pump)),
+  }
+end
+
+local function island(variant, look)
+  local tyre = s.torus { 0.065, 0.028, c.tyre, segments = 7, sides = 4 }
+  local plants = { { -2.85, -1.4, 0.17 }, { -2.6, -1.7, 0.11 }, { -0.95, -1.35, 0.13 }, { 1.7, -1.45, 0.17 }, { 1.45, -1.75, 0.1 } }
+  return {
+    s.extrude { s.rounded(s.rect(-3.2, -2.02, 2.08, -1.08), 0.35, true, 3), 0.025, look.island, drop = "bottom" },
+    s.times(#plants, function(index)
+      local x, z, size = table.unpack(plants[index])
+      return s.at(x, 0.02, z, parts.plant(variant, size, index))
+    end),
+    s.at(0.35, 0.02, -1.5, fuelStation(look)),
+    s.at(-1.35, 0.05, -1.75, s.times(3, function(index) return s.at(0, (index - 1) * 0.05, 0, tyre) end), s.at(0.19, 0, 0.05, tyre)),
+    s.at(-2.2, 0.02, -1.25, parts.floodlight()),
+    s.at(3.25, 0, -1.3, parts.barrier()),
+    s.at(3.2, 0, -2.3, parts.barrel(c.blue)), s.at(3.33, 0, -2.2, parts.barrel(c.yellow)), s.at(3.15, 0, -1.8, parts.cone()),
+  }
+end
+
+local function landYard(variant)
+  local look = looks[variant]
+  local x, z = plan.truckLoop.x, plan.truckLoop.z
+  return { "Ground", Mesh = {
+    s.box { x[2] - x[1], 0.06, z[2] - z[1], look.ground, pos = { (x[1] + x[2]) / 2, -0.06, (z[1] + z[2]) / 2 }, drop = "bottom" },
+    road(look), island(variant, look), shed(look),
+  } }
+end
+
+-- Piles mark the berth under the crane, and buoys the two ends of the basin.
+local function harbourYard()
+  local stop, quay = plan.shipStop.pos, plan.shoreline[3][2]
+  local pile = {
+    s.cylinder { 0.05, 0.3, c.wood, foot = 0.35, segments = 6, pos = { 0, parts.WATER - 0.02, 0 }, drop = { "top", "bottom" } },
+    s.cylinder { 0.055, 0.04, c.white, segments = 6, pos = { 0, 0.16, 0 }, drop = "bottom" },
+  }
+  return {
+    { "Berth", Mesh = { s.at(stop[1], 0, quay + 0.07, s.row(8, { 0.95, 0, 0 }, pile)) } },
+    { "Buoys", Animator = { clip = anim.bob(0.02, 2.3) },
+      Mesh = { s.at(-4.7, 0, -1.8, parts.buoy(c.red)), s.at(4.8, 0, -1.75, parts.buoy(c.green)) } },
+  }
+end
+
+return function(variant)
+  local lines = variant == HARBOUR and CHANNELS or ROADS
+  local center, size = office.CENTER, office.SIZE
+  return { "TruckCtrl_" .. variant,
+    Collider = { size = size, center = { center[1], size[2] / 2, center[3] } },
+    spline("TransportSpline", lines.transport),
+    spline("ExitSpline", lines.exit),
+    variant == HARBOUR and harbourYard() or landYard(variant),
+    office.nodes(variant),
+    { "Center", tag = "Office", pos = center },
+    markers.arrow { pos = { center[1] - 0.6, 1.25, center[3] } },
+  }
+end

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/PointData.h"
+
+namespace pebblor {
+
+// The sand that shows in a bucket or a cargo box. It moves and grows between two local placements.
+class SandLoad {
+ public:
+  SandLoad() = default;
+  SandLoad(Node& sand, const PointData& empty, const PointData& full) : m_sand(&sand), m_empty(empty), m_full(full) {}
+
+  // `share` is clamped to 0..1.
+  void Show(float share) const {
+    m_sand->SetLocalPosition(Lerp(m_empty.pos, m_full.pos, share));
+    m_sand->SetLocalScale(Lerp(m_empty.scale, m_full.scale, share));
+  }
+
+ private:
+  Node* m_sand = nullptr;
+  PointData m_empty;
+  PointData m_full;
+};
+
+}  // namespace pebblor

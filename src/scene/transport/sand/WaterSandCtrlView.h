@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scene/transport/sand/SandCtrlView.h"
+
+namespace pebblor {
+
+class LinePathProxy;
+
+// A water world's sand area. It has no piles and no refill ship, but a lane for each dredger: the children with "Path"
+// in their names. A dredger beyond their number lies idle.
+class WaterSandCtrlView : public SandCtrlView {
+ private:
+  void BindWorkplaces() override;
+  ExcavatorView& SpawnExcavator() override;
+
+  std::vector<LinePathProxy*> m_pathList;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,136 @@
+#include "scene/transport/truck/TruckCtrlView.h"
+
+#include <algorithm>
+
+#include "framework/ObjectPool.h"
+#include "model/areas/office/OfficeMgr.h"
+#include "model/areas/sand/SandMgr.h"
+#include "model/tutorial/TutorialMgr.h"
+#include "model/worlds/WorldMgr.h"
+#include "platform/content/Props.h"
+#include "scene/HelicopterProxy.h"
+#include "scene/PathProxy.h"
+#include "scene/transport/sand/SandCtrl.h"
+#include "scene/transport/truck/TruckView.h"
+
+namespace pebblor {
+namespace {
+
+// What a truck that has caught up with the one before it in the queue counts as its gap.
+constexpr float kNoGap = 0.1f;
+
+PathProxy& BindPath(Node& node) {
+  PathProxy& path = node.AddMissingComponent<PathProxy>();
+  path.Init();
+  return path;
+}
+
+}  // namespace
+
+void TruckCtrlView::Init() {
+  m_curOfficeInfo = OfficeMgr::Instance().CurInfo();
+  if (!IsBound()) BindParts();
+  m_helicopter->Refresh();
+}
+
+void TruckCtrlView::BindParts() {
+  m_transportPath = &BindPath(GetNode().Get("TransportSpline"));
+  m_exitPath = &BindPath(GetNode().Get("ExitSpline"));
+  m_helicopter = &GetNode().Get("Helicopter").AddMissingComponent<HelicopterProxy>();
+  m_helicopter->Init();
+  BindArea(AreaType::Office);
+}
+
+void TruckCtrlView::Recycle() {
+  for (TruckView* truck : m_viewList) truck->Recycle();
+  m_viewList.clear();
+  m_waitList.clear();
+  m_waitLoadTruckList.clear();
+  m_checkTimer.Reset();
+  m_helicopter->Recycle();
+  ObjectPool::Instance().Recycle(GetNode(), false);
+}
+
+void TruckCtrlView::OnTap() {
+  if (!TutorialMgr::InBaseTutorial() || TutorialMgr::CurState() == BaseTutorialState::UpgradeOffice) GotoTarget();
+}
+
+const PathProxy& TruckCtrlView::GetSpline(TruckPathType type) const {
+  return type == TruckPathType::Transport ? *m_transportPath : *m_exitPath;
+}
+
+void TruckCtrlView::RefreshTruck() {
+  // At a change of world the new world's messages can come before the model is swapped.
+  if (m_curOfficeInfo != OfficeMgr::Instance().CurInfo()) return;
+  const int count = SandMgr::Instance().CurInfo()->GetLv(SandDataType::TruckCount);
+  while (std::ssize(m_viewList) < count) {
+    TruckView& truck = SpawnTruck();
+    truck.Spawn(static_cast<int>(m_viewList.size()));
+    m_viewList.push_back(&truck);
+  }
+  for (TruckView* truck : m_viewList) truck->RefreshData();
+}
+
+TruckView& TruckCtrlView::SpawnTruck() {
+  const bool high = TutorialMgr::InBaseTutorial();
+  const std::string name = fmt::format("Truck_{}{}", WorldMgr::Instance().GetWorldModelID(), high ? "_high" : "");
+  Node* model = ObjectPool::Instance().Get("Truck", name, &GetNode());
+  if (!model) throw ContentError(fmt::format("There is no template {}", name));
+  TruckView& truck = model->AddMissingComponent<TruckView>();
+  truck.Init(*this, high);
+  return truck;
+}
+
+void TruckCtrlView::RefreshResearchView() {
+  for (TruckView* truck : m_viewList) truck->RefreshResearchView();
+}
+
+void TruckCtrlView::RecycleTruck(TruckView& truck) {
+  std::erase(m_viewList, &truck);
+  RefreshTruck();
+}
+
+void TruckCtrlView::AddWait(TruckView& truck) {
+  if (std::ranges::count(m_waitList, &truck) == 0) m_waitList.push_back(&truck);
+  CheckCanUseExcavator();
+}
+
+void TruckCtrlView::OnUpdate() {
+  if (!m_waitList.empty() && m_checkTimer.Tick()) CheckCanUseExcavator();
+}
+
+void TruckCtrlView::CheckCanUseExcavator() {
+  while (!m_waitList.empty()) {
+    ExcavatorView* excavator = SandCtrl::Instance().CanUseExcavator();
+    if (!excavator) return;
+    m_waitList.front()->SetTargetExcavator(*excavator);
+    m_waitList.erase(m_waitList.begin());
+  }
+}
+
+int TruckCtrlView::QueueIndex(const TruckView& truck) const {
+  const auto place = std::ranges::find(m_waitLoadTruckList, &truck);
+  return place == m_waitLoadTruckList.end() ? -1 : static_cast<int>(place - m_waitLoadTruckList.begin());
+}
+
+float TruckCtrlView::GetMaxWaitLoadDistance(const TruckView& truck) const {
+  const int index = QueueIndex(truck);
+  return index > 0 ? m_transportPath->TotalLength() - truck.RayLength() * static_cast<float>(index) : 0;
+}
+
+float TruckCtrlView::CheckPathDis(const TruckView& truck) const {
+  if (const int index = QueueIndex(truck); index >= 0) {
+    const TruckView* ahead = index > 0 ? m_waitLoadTruckList[index - 1] : nullptr;
+    if (!ahead || ahead->State() != truck.State()) return 0;
+    const float gap = ahead->CurDis() - truck.CurDis();
+    return gap > 0 ? gap : kNoGap;
+  }
+  float nearest = 0;
+  for (const TruckView* other : m_viewList) {
+    const float gap = other->CurDis() - truck.CurDis();
+    if (other->State() == truck.State() && gap > 0 && (nearest == 0 || gap < nearest)) nearest = gap;
+  }
+  return nearest;
+}
+
+}  // namespace pebblor

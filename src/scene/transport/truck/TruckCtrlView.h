@@ -1,0 +1,71 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "framework/IntervalTimer.h"
+#include "scene/AreaView.h"
+
+namespace pebblor {
+
+class HelicopterProxy;
+class OfficeInfo;
+class PathProxy;
+class TruckView;
+
+// From the pit to the crane, and back.
+enum class TruckPathType { Transport, Exit };
+
+// The truck area's model: it sends idle trucks to excavators, and keeps trucks apart on the roads.
+class TruckCtrlView : public AreaView {
+ public:
+  void Init();
+  // Gives the trucks and the model back to the pool.
+  void Recycle();
+
+  const OfficeInfo& CurOfficeInfo() const { return *m_curOfficeInfo; }
+  const PathProxy& GetSpline(TruckPathType type) const;
+  HelicopterProxy& Helicopter() const { return *m_helicopter; }
+  // In the order that they were put to work.
+  std::span<TruckView* const> Trucks() const { return m_viewList; }
+
+  // Adds those that were bought, and has each take its speed anew.
+  void RefreshTruck();
+  void RefreshResearchView();
+  // Puts a new truck in place of one that has gone back to the pool.
+  void RecycleTruck(TruckView& truck);
+
+  // An idle truck gets an excavator at once if one is free, and otherwise at one of the regular checks.
+  void AddWait(TruckView& truck);
+
+  // The queue for the crane, which a truck is in from the start of the transport road until it is empty.
+  void AddWaitLoadTruck(TruckView& truck) { m_waitLoadTruckList.push_back(&truck); }
+  void ReduceWaitLoadTruck(TruckView& truck) { std::erase(m_waitLoadTruckList, &truck); }
+  // How far along the transport road its place in the queue is. 0 is no limit.
+  float GetMaxWaitLoadDistance(const TruckView& truck) const;
+  // The free road ahead of it. 0 is nothing ahead.
+  float CheckPathDis(const TruckView& truck) const;
+
+ private:
+  static constexpr float kCheckTime = 3;
+
+  virtual TruckView& SpawnTruck();
+
+  void OnUpdate() override;
+  void OnTap() override;
+  void BindParts();
+  void CheckCanUseExcavator();
+  // -1 when it is not in the queue.
+  int QueueIndex(const TruckView& truck) const;
+
+  const OfficeInfo* m_curOfficeInfo = nullptr;
+  PathProxy* m_transportPath = nullptr;
+  PathProxy* m_exitPath = nullptr;
+  HelicopterProxy* m_helicopter = nullptr;
+  std::vector<TruckView*> m_viewList;
+  std::vector<TruckView*> m_waitList;
+  std::vector<TruckView*> m_waitLoadTruckList;
+  IntervalTimer m_checkTimer{kCheckTime};
+};
+
+}  // namespace pebblor

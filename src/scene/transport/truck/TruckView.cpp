@@ -1,0 +1,322 @@
+#include "scene/transport/truck/TruckView.h"
+
+#include <algorithm>
+
+#include "framework/MyBezier.h"
+#include "framework/ObjectPool.h"
+#include "framework/ToolMgr.h"
+#include "framework/Util.h"
+#include "framework/components/RotateProxy.h"
+#include "model/areas/office/OfficeMgr.h"
+#include "model/boosts/ADUpMgr.h"
+#include "model/research/ResearchMgr.h"
+#include "model/tutorial/TutorialMgr.h"
+#include "platform/core/Time.h"
+#include "platform/render/ParticleSystem.h"
+#include "scene/PathProxy.h"
+#include "scene/ResearchChangeProxy.h"
+#include "scene/production/MachineCtrl.h"
+#include "scene/transport/sand/ExcavatorView.h"
+#include "scene/transport/sand/SandGroupView.h"
+#include "scene/transport/sand/SandPileView.h"
+#include "scene/transport/truck/TruckCtrlView.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kRayLength = 0.5f;
+constexpr float kSpawnSpacing = 0.1f;
+
+// From an excavator's way to the truck lane beside it.
+constexpr Vec3 kLaneOffset{-1, 0, 0};
+// Both roads meet the pit along z, with this much of a straight.
+constexpr Vec3 kRoadLeadIn{0, 0, 0.25f};
+constexpr float kCornerSize = 0.2f;
+
+// Backing up: it pulls away from the excavator at half speed, then reverses up to it.
+constexpr Vec3 kPullAway{-0.15f, 0, 0.1f};
+constexpr float kPullAwaySlowness = 2;
+constexpr Vec3 kLoadingOffset{-0.75f, 0, 0};
+constexpr float kTurnTime = 0.5f;
+
+// The research rows that change its look.
+constexpr int kTrailResearch = 2000;
+constexpr int kBodyResearch = 2011;
+constexpr int kWheelResearch = 2013;
+
+constexpr PointData kMinSandData{.pos = {0, -0.0015f, 0.023f}, .scale = {0.01f, 0.0001f, 0.0001f}};
+constexpr PointData kMaxSandData{.pos = {0, 0.015f, 0.027f}, .scale = {0.01f, 0.01f, 0.012f}};
+
+}  // namespace
+
+void TruckView::Init(TruckCtrlView& ctrlView, bool isHightModel) {
+  m_ctrlView = &ctrlView;
+  m_isHightModel = isHightModel;
+  if (!m_truckBox) BindParts();
+  ShowBox(true);
+  ClearSand();
+  SetWheel(false);
+  m_trails->SetActive(false);
+  RefreshResearchView();
+}
+
+void TruckView::BindParts() {
+  Node& node = GetNode();
+  Util::Bind(node, m_truckBox, "Model/car03_Sand");
+  Util::Bind(node, m_trails, "Trails");
+  Util::Bind(node, m_trail2, "Trails02");
+  Util::Bind(node, m_psSpawn, "Green01");
+  m_sand = SandLoad(m_truckBox->Get("Plane014"), kMinSandData, kMaxSandData);
+  m_mrCar = &node.Get("Model").AddMissingComponent<ResearchChangeProxy>();
+  for (const char* path : {"Model/Wheel_12A_F.L", "Model/Wheel_12A_R.R"}) {
+    m_wheelList.push_back(&node.Get<RotateProxy>(path));
+    if (auto* look = node.Find<ResearchChangeProxy>(path)) m_mrWheelList.push_back(look);
+  }
+}
+
+void TruckView::Spawn(int offset) {
+  const PathProxy& road = m_ctrlView->GetSpline(TruckPathType::Exit);
+  Enter(TruckState::Exit);
+  const float share = Clamp01(1 - kSpawnSpacing * static_cast<float>(offset));
+  m_curDis = road.TotalLength() * share;
+  SetPose(road.GetPoint(share));
+}
+
+void TruckView::Recycle() {
+  Enter(TruckState::Idle);
+  m_targetExcavator = nullptr;
+  m_curLoadingTime = 0;
+  m_tweenerMove.Kill();
+  m_tweenerRot.Kill();
+  ObjectPool::Instance().Recycle(GetNode());
+}
+
+void TruckView::RefreshData() {
+  bool speedUp = false;
+  const float boost = ADUpMgr::Instance().CountSpeedMul(ADUpType::TruckUp, m_tapBoost.IsRunning(),
+                                                        OfficeMgr::Instance().TruckSpeedUp(), speedUp);
+  m_speed = boost * (m_ctrlView->CurOfficeInfo().GetValue(OfficeDataType::TruckSpeed) + 1);
+  m_trails->SetActive(speedUp);
+}
+
+void TruckView::RefreshResearchView() {
+  const auto unlocked = [this](int row) {
+    return ResearchMgr::Instance().CheckResearchUnlock(m_ctrlView->CurOfficeInfo().WorldID(), row);
+  };
+  if (m_trail2) m_trail2->SetActive(unlocked(kTrailResearch));
+  m_mrCar->Refresh(unlocked(kBodyResearch));
+  for (ResearchChangeProxy* wheel : m_mrWheelList) wheel->Refresh(unlocked(kWheelResearch));
+}
+
+void TruckView::PlaySpawnFx() {
+  if (m_psSpawn) m_psSpawn->Play();
+}
+
+void TruckView::ShowBox(bool show) { m_truckBox->SetActive(show); }
+
+void TruckView::ClearSand() {
+  m_curSandCount = 0;
+  m_sand.Show(0);
+}
+
+// The trip.
+
+void TruckView::SetTargetExcavator(ExcavatorView& excavator) {
+  m_targetExcavator = &excavator;
+  excavator.ChangeUnloadState(ExcavatorUnLoadState::WaitTruck);
+  m_maxSandCount = excavator.MaxSandCount();
+  m_maxLoadingTime = excavator.MaxUnloadTime();
+  NextState();
+}
+
+void TruckView::NextState() {
+  switch (m_state) {
+    case TruckState::Idle:
+      Enter(TruckState::FindExcavator);
+      SetBezier(ApproachPoints());
+      break;
+    case TruckState::FindExcavator:
+      Enter(TruckState::ToExcavator);
+      m_targetExcavator->ChangeUnloadState(ExcavatorUnLoadState::WaitUnload);
+      ToExcavator();
+      break;
+    case TruckState::ToExcavator:
+      Enter(TruckState::Loading);
+      m_curSandCount = m_targetExcavator->Unload();
+      break;
+    case TruckState::Loading:
+      Enter(TruckState::ToTransport);
+      SetBezier(DeparturePoints());
+      m_targetExcavator->ChangeUnloadState(ExcavatorUnLoadState::None);
+      m_targetExcavator = nullptr;
+      break;
+    case TruckState::ToTransport:
+      Enter(TruckState::Transport);
+      m_ctrlView->AddWaitLoadTruck(*this);
+      break;
+    case TruckState::Transport:
+      Enter(TruckState::Unloading);
+      MachineCtrl::Instance().UnloadTruck(*this);
+      break;
+    case TruckState::Unloading:
+      Enter(TruckState::Exit);
+      m_ctrlView->ReduceWaitLoadTruck(*this);
+      break;
+    case TruckState::Exit:
+      ReturnToIdle();
+      break;
+  }
+}
+
+void TruckView::Enter(TruckState state) {
+  m_state = state;
+  m_curDis = 0;
+  SetWheel(state != TruckState::Idle && state != TruckState::Loading && state != TruckState::Unloading);
+}
+
+void TruckView::ReturnToIdle() {
+  if (m_isHightModel && !TutorialMgr::InBaseTutorial()) {
+    Recycle();
+    m_ctrlView->RecycleTruck(*this);
+  } else {
+    Enter(TruckState::Idle);
+    m_ctrlView->AddWait(*this);
+  }
+}
+
+bool TruckView::HeldByTutorial() const {
+  return TutorialMgr::CurState() == BaseTutorialState::WorkerGather || TutorialMgr::CantMove(true);
+}
+
+void TruckView::OnUpdate() {
+  if (HeldByTutorial()) {
+    SetWheel(false);
+    return;
+  }
+  m_tapBoost.Update();
+  switch (m_state) {
+    case TruckState::FindExcavator:
+    case TruckState::ToTransport:
+      FollowBezier();
+      break;
+    case TruckState::Loading:
+      UpdateLoading();
+      break;
+    case TruckState::Transport:
+    case TruckState::Exit:
+      MoveInPath();
+      break;
+    case TruckState::Idle:
+    case TruckState::ToExcavator:
+    case TruckState::Unloading:
+      break;
+  }
+}
+
+// In the pit.
+
+TruckView::WayPoints TruckView::LeaveExitRoad() const {
+  const Vec3 end = m_ctrlView->GetSpline(TruckPathType::Exit).GetPoint(1).pos;
+  return {end, end + kRoadLeadIn};
+}
+
+Vec3 TruckView::TransportStart() const { return m_ctrlView->GetSpline(TruckPathType::Transport).GetPoint(0).pos; }
+
+TruckView::WayPoints TruckView::ApproachPoints() const {
+  const SandPileView& pile = *m_targetExcavator->GetCurPile();
+  WayPoints points = LeaveExitRoad();
+  points.insert(points.end(), {pile.Group().ExitPos() + kLaneOffset, pile.ExcavatorPos() + kLaneOffset});
+  return points;
+}
+
+TruckView::WayPoints TruckView::DeparturePoints() const {
+  const SandPileView& pile = *m_targetExcavator->GetCurPile();
+  const Vec3 road = TransportStart();
+  return {GetNode().Position(), pile.ExcavatorPos() + kLaneOffset, pile.Group().ExitPos() + kLaneOffset,
+          road + kRoadLeadIn, road};
+}
+
+Vec3 TruckView::GetExcavatorPos() const { return m_targetExcavator->GetNode().Position() + kLoadingOffset; }
+
+void TruckView::SetBezier(const WayPoints& points) {
+  m_bezierPath = MyBezier::GetCurvePath(points, kCornerSize);
+  m_bezierLength = MyBezier::PathLength(m_bezierPath);
+}
+
+void TruckView::FollowBezier() {
+  m_curDis = std::min(m_curDis + Time::Delta() * m_speed, m_bezierLength);
+  SetPose(MyBezier::InterpCurvePath(m_bezierPath, m_curDis));
+  const bool arrived = m_curDis >= m_bezierLength;
+  SetWheel(!arrived);
+  if (arrived && (m_state == TruckState::ToTransport || m_targetExcavator->CanUnload())) NextState();
+}
+
+void TruckView::ToExcavator() {
+  const Vec3 start = GetNode().Position();
+  TurnTo(kPullAway);
+  m_tweenerMove = Tween::Move(GetNode(), start + kPullAway, glm::length(kPullAway) / m_speed * kPullAwaySlowness)
+                      .OnComplete([this, start] { BackUp(start); });
+}
+
+void TruckView::BackUp(Vec3 via) {
+  const Vec3 target = GetExcavatorPos();
+  // A ship that is alongside its dredger already turns towards the harbour, as it would have by backing up.
+  const Vec3 away = Normalized(via - target);
+  TurnTo(away == Vec3(0) ? -kForward : away);
+  const float length = glm::distance(GetNode().Position(), via) + glm::distance(via, target);
+  m_tweenerMove = Tween::Path(GetNode(), {via, target}, length / m_speed).OnComplete([this] { NextState(); });
+}
+
+void TruckView::TurnTo(Vec3 direction) {
+  const float yaw = ToolMgr::SignedAngleBetween(kForward, {direction.x, 0, direction.z}, kUp);
+  m_tweenerRot.Kill();
+  m_tweenerRot = Tween::Rotate(GetNode(), {0, yaw, 0}, kTurnTime / m_speed);
+}
+
+void TruckView::UpdateLoading() {
+  m_curLoadingTime += Time::Delta() * ADUpMgr::Instance().TotalSpeedUpMul();
+  const float progress = Progress(m_curLoadingTime, m_maxLoadingTime);
+  m_targetExcavator->SetUnloadProgress(progress);
+  m_sand.Show(GetProgress() * progress);
+  if (progress < 1) return;
+  m_curLoadingTime = 0;
+  NextState();
+  TutorialMgr::Instance().NextBaseTutorial(BaseTutorialState::LoadingTruck);
+}
+
+// On the roads.
+
+float TruckView::RayLength() const { return kRayLength; }
+
+void TruckView::MoveInPath() {
+  const bool blocked = IsBlocked();
+  SetWheel(!blocked);
+  if (blocked) return;
+  const PathProxy& road =
+      m_ctrlView->GetSpline(m_state == TruckState::Exit ? TruckPathType::Exit : TruckPathType::Transport);
+  m_curDis += Time::Delta() * m_speed;
+  float progress = 0;
+  SetPose(road.GetPoint(m_curDis, progress));
+  if (progress >= 1) NextState();
+}
+
+bool TruckView::IsBlocked() const {
+  if (m_state == TruckState::Transport) {
+    const float slot = m_ctrlView->GetMaxWaitLoadDistance(*this);
+    if (slot <= 0) return false;
+    if (m_curDis >= slot) return true;
+  }
+  const float gap = m_ctrlView->CheckPathDis(*this);
+  return gap != 0 && gap <= RayLength();
+}
+
+void TruckView::SetPose(const PointData& pose) {
+  GetNode().SetPosition(pose.pos);
+  GetNode().SetEuler(pose.euler);
+}
+
+void TruckView::SetWheel(bool run) {
+  for (RotateProxy* wheel : m_wheelList) wheel->SetEnabled(run);
+}
+
+}  // namespace pebblor

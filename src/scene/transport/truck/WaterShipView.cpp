@@ -1,0 +1,54 @@
+#include "scene/transport/truck/WaterShipView.h"
+
+#include "framework/Util.h"
+#include "scene/ResearchChangeProxy.h"
+#include "scene/transport/sand/ShipExcavatorView.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kRayLength = 1;
+
+// Along x from a dredger's lane: the way up to it, and the way back.
+constexpr float kApproachOffset = -2.5f;
+constexpr float kDepartureOffset = -2.75f;
+// The z of the fairway that passes the heads of all lanes.
+constexpr float kFairwayZ = -1;
+
+constexpr PointData kMinSandData{.pos = {0, -2.545f, -1.253f}, .scale = {1, 1, 0.09f}};
+constexpr PointData kMaxSandData{.pos = {0, -2.545f, 0.255f}, .scale = {1, 1, 1.19f}};
+
+}  // namespace
+
+float WaterShipView::RayLength() const { return kRayLength; }
+
+void WaterShipView::BindParts() {
+  Node& node = GetNode();
+  Util::Bind(node, m_truckBox, "Ship03_1/Box1386");
+  Util::Bind(node, m_trails, "Trails");
+  m_sand = SandLoad(m_truckBox->Get("Plane018"), kMinSandData, kMaxSandData);
+  m_mrCar = &node.Get("Ship03_1").AddMissingComponent<ResearchChangeProxy>();
+}
+
+TruckView::WayPoints WaterShipView::ApproachPoints() const {
+  const float x = LaneStart().x + kApproachOffset;
+  const float y = GetNode().Position().y;
+  WayPoints points = LeaveExitRoad();
+  points.insert(points.end(), {{x, y, kFairwayZ}, {x, y, m_targetExcavator->GetNode().Position().z}});
+  return points;
+}
+
+TruckView::WayPoints WaterShipView::DeparturePoints() const {
+  const Vec3 here = GetNode().Position();
+  const Vec3 channel = LaneStart() + kRight * kDepartureOffset;
+  const Vec3 road = TransportStart();
+  return {here, channel, {channel.x, here.y, kFairwayZ}, {road.x, here.y, kFairwayZ}, road};
+}
+
+Vec3 WaterShipView::GetExcavatorPos() const {
+  return m_targetExcavator->GetNode().Position() + kRight * kApproachOffset;
+}
+
+Vec3 WaterShipView::LaneStart() const { return static_cast<const ShipExcavatorView&>(*m_targetExcavator).LaneStart(); }
+
+}  // namespace pebblor
