@@ -1,0 +1,1 @@
+return { color = "#FFF6C060", tint = "cover", unlit = true }

@@ -1,0 +1,1 @@
+return { color = "#2A2A5528", tint = "cover" }

@@ -1,0 +1,137 @@
+-- A world while it is being laid out: the solids and nodes so far, and which ground is still free.
+
+local s = require("solids")
+local plan = require("plan")
+
+local Site = { GROUND = -0.03, WATER = -0.12 }
+Site.__index = Site
+
+-- All that the camera can see, with a margin.
+Site.bounds = { x = { -15.5, 23 }, z = { -27, 14 } }
+
+local CELL = 0.25
+-- Seen from the camera, a point one unit high covers the ground this far behind it.
+local BEHIND = { 0.574, 0.819 }
+local PLOTS = { "sandPit", "truckLoop", "office", "machinePlot", "forkliftYard", "autoArea", "railway", "town",
+  "miningPlot" }
+
+local function cell(x, z) return (x // CELL) * 1000 + z // CELL end
+
+local function fill(cells, x1, z1, x2, z2)
+  for x = x1 // CELL, x2 // CELL do
+    for z = z1 // CELL, z2 // CELL do cells[x * 1000 + z] = true end
+  end
+end
+
+function Site.new()
+  local site = setmetatable({ flat = {}, solids = {}, nodes = {}, taken = {}, plots = {} }, Site)
+  for _, name in ipairs(PLOTS) do
+    local x, z = plan[name].x, plan[name].z
+    fill(site.plots, x[1], z[1], x[2] - 0.01, z[2] - 0.01)
+  end
+  for _, spot in ipairs(plan.rewardPoints) do fill(site.plots, spot[1] - 0.3, spot[2] - 0.3, spot[1] + 0.3, spot[2] + 0.3) end
+  return site
+end
+
+-- Keeping ground clear.
+
+function Site:takeRect(x1, z1, x2, z2) fill(self.taken, x1, z1, x2, z2) end
+
+function Site:take(x, z, radius)
+  for dx = -radius, radius, CELL / 2 do
+    local half = math.sqrt(math.max(radius * radius - dx * dx, 0))
+    fill(self.taken, x + dx, z - half, x + dx, z + half)
+  end
+end
+
+function Site:takePath(path, width)
+  for _, step in ipairs(s.along(path, CELL)) do
+    local x, z = step.pos[1], step.pos[3]
+    fill(self.taken, x - width / 2, z - width / 2, x + width / 2, z + width / 2)
+  end
+end
+
+-- Whether something of that size could stand there without touching anything or hiding a plot.
+function Site:fits(x, z, radius, height)
+  for dx = -radius, radius, radius do
+    for dz = -radius, radius, radius do
+      local key = cell(x + dx, z + dz)
+      if self.taken[key] or self.plots[key] then return false end
+    end
+  end
+  return not self.plots[cell(x + height * BEHIND[1], z + height * BEHIND[2])]
+end
+
+-- Adding things. Solids stand on the ground; nodes are placed in the world.
+
+function Site:add(...) self.solids[#self.solids + 1] = { ... } end
+
+function Site:node(node) self.nodes[#self.nodes + 1] = node end
+
+-- Level solids that cast no shadow. A higher `layer`, from 1 to 9, lies on top.
+function Site:paint(layer, ...) self.flat[#self.flat + 1] = s.at(0, layer * 0.0025, 0, ...) end
+
+-- { solids, x, z }, with yaw, scale, y, and the `radius` that it keeps clear.
+function Site:put(spec)
+  local x, z = spec[2], spec[3]
+  self:add { pos = { x, spec.y or 0, z }, rot = { 0, spec.yaw or 0, 0 }, scale = spec.scale, spec[1] }
+  if spec.radius then self:take(x, z, spec.radius) end
+end
+
+-- From -1 to 1, changing slowly over the ground; each `seed` gives other hills.
+function Site.noise(x, z, seed)
+  return (math.sin(x * 0.55 + seed * 1.7 + 1.3 * math.sin(z * 0.4 + seed)) + math.sin(z * 0.62 - seed * 2.3 + math.sin(x * 0.47))) / 2
+end
+
+function Site.pick(list) return list[math.random(#list)] end
+
+-- Calls `visit(x, z)` about every `spacing` all over the world.
+function Site.everywhere(spacing, visit)
+  for x = Site.bounds.x[1], Site.bounds.x[2], spacing do
+    for z = Site.bounds.z[1], Site.bounds.z[2], spacing do
+      visit(x + s.random(-0.4, 0.4) * spacing, z + s.random(-0.4, 0.4) * spacing)
+    end
+  end
+end
+
+-- Strews free ground with the listed solids: spacing, radius, height, and `chance`, a number or a function of x and z.
+function Site:scatter(spec)
+  Site.everywhere(spec.spacing, function(x, z)
+    local chance = type(spec.chance) == "function" and spec.chance(x, z) or spec.chance
+    if math.random() < chance and self:fits(x, z, spec.radius, spec.height or 0) then
+      self:put { Site.pick(spec), x, z, yaw = s.random(0, 360), scale = s.random(0.8, 1.2), radius = spec.radius * 0.6 }
+    end
+  end)
+end
+
+-- An uneven, rounded outline.
+function Site.blob(x, z, radiusX, radiusZ, count, roughness)
+  local phase = s.random(0, 6)
+  return s.times(count, function(index)
+    local angle = 2 * math.pi * index / count
+    local swell = 1 + 0.12 * math.sin(2 * angle + phase) + 0.1 * math.sin(3 * angle - 2 * phase) +
+      s.random(-1, 1) * (roughness or 0)
+    return { x + radiusX * swell * math.cos(angle), z + radiusZ * swell * math.sin(angle) }
+  end)
+end
+
+-- That outline, `factor` times as large about x, z.
+function Site.grown(outline, x, z, factor)
+  return s.times(#outline, function(index)
+    return { x + (outline[index][1] - x) * factor, z + (outline[index][2] - z) * factor }
+  end)
+end
+
+function Site.reversed(path) return s.times(#path, function(index) return path[#path + 1 - index] end) end
+
+-- Patches of the listed colours on the ground wherever `isLand(x, z)`, so that it is nowhere plain.
+function Site:mottle(colors, isLand)
+  Site.everywhere(2.3, function(x, z)
+    local radius, layer = s.random(0.5, 1.15), math.random(#colors)
+    if isLand(x, z - 1.4) and isLand(x, z + 1.4) then
+      self:paint(layer, s.polygon { Site.blob(x, z, radius * 1.25, radius, 14), colors[layer] })
+    end
+  end)
+end
+
+return Site
