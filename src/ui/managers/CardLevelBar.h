@@ -22,13 +22,14 @@ class CardLevelBar {
   };
 
   CardLevelBar() = default;
-  CardLevelBar(const Node& root, const Paths& paths);
+  // `levelFormat` words the level at rest.
+  CardLevelBar(const Node& root, const Paths& paths, std::string_view levelFormat = "Lv{0}");
 
-  // Both end a run that is under way. ShowLevel leaves the bar empty and without its count.
+  // Both end a run that is under way. ShowLevel leaves the bar empty.
   void Show(const ManagerCardInfo& card);
   void ShowLevel(int lv);
   // Fills up once for each level from `lastLv` to the card's, then as far as its pieces go, and calls `done`.
-  void Run(const ManagerCardInfo& card, int lastLv, Action done = nullptr);
+  void Run(const ManagerCardInfo& card, int lastLv, const Action& done = nullptr);
   void Stop() const { m_tweener.Kill(); }
 
  private:
@@ -37,6 +38,7 @@ class CardLevelBar {
   Image* m_imgFill = nullptr;
   Text* m_txtLv = nullptr;
   Text* m_txtPiece = nullptr;
+  std::string_view m_levelFormat;
   Tween m_tweener;
 };
 

@@ -15,6 +15,8 @@ struct CardPortrait {
   CardPortrait(const Node& root, std::string_view frame);
 
   void Show(const RefManagerCard& card) const;
+  // The same for a picture that is no manager: a sprite of the atlas "UI".
+  void ShowPlain(std::string_view sprite) const;
 
   Image* imgBG = nullptr;
   Image* imgIconBG = nullptr;

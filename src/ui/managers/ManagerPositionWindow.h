@@ -5,6 +5,7 @@
 #include "framework/windows/BaseWindow.h"
 #include "ui/managers/BuyPositionCell.h"
 #include "ui/managers/ManagerPanelView.h"
+#include "ui/managers/TutorialFinger.h"
 
 namespace pebblor {
 
@@ -20,15 +21,14 @@ class ManagerPositionWindow : public BaseWindowWrapper<ManagerPositionWindow> {
   void ClearMsg() override;
 
   void RefreshList();
-  void RefreshCells();
   void LoopListUpdate(QelUILoopListCellView& cell);
-  void RefreshTutorial();
+  void RefreshTutorial() const;
   Node* FirstVacantCell() const;
 
   QelUILoopList* m_loopList = nullptr;
   BuyPositionCell m_extra;
   std::map<const Node*, ManagerPanelView> m_viewDic;
-  Node* m_tutorialTr = nullptr;
+  TutorialFinger m_finger;
   ManagerPositions* m_worldGroup = nullptr;
 };
 

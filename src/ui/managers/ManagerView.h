@@ -10,7 +10,6 @@ namespace pebblor {
 class ManagerView : public Component {
  public:
   void SetData(const ManagerCardInfo& cardInfo);
-  Node& HireButton() const;
 
  private:
   void OnCreate() override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/windows/BaseWindow.h"
+#include "ui/managers/TutorialFinger.h"
 
 namespace pebblor {
 
@@ -26,7 +27,6 @@ class ManagersWindow : public BaseWindowWrapper<ManagersWindow> {
   void InitMsg() override;
   void ClearMsg() override;
 
-  void RefreshList();
   void ScrollCallBack(QelUILoopListCellView& cell);
   Routine RefreshTutorialAfterLayout();
   void RefreshTutorial();
@@ -38,7 +38,7 @@ class ManagersWindow : public BaseWindowWrapper<ManagersWindow> {
   QelUILoopList* m_loopList = nullptr;
   std::vector<ManagerCardInfo*> m_infoList;
   ManagerPosInfo* m_posInfo = nullptr;
-  Node* m_tutorialTr = nullptr;
+  TutorialFinger m_finger;
   RoutineHandle m_coDelay;
 };
 

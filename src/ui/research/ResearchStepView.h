@@ -12,9 +12,8 @@ class ResearchInfo;
 // One row of the research tree: a cell of the list for each research of a step.
 class ResearchStepView {
  public:
-  explicit ResearchStepView(Node& go);
+  explicit ResearchStepView(Node& go) : m_go(&go) {}
 
-  Node& GetNode() const { return *m_go; }
   const std::vector<ResearchInfo*>& InfoList() const { return m_infoList; }
   // A row without researches is hidden.
   void SetData(std::vector<ResearchInfo*> infoList, QelUILoopList& loopList);

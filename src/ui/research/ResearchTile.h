@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/base/Color.h"
+
 namespace pebblor {
 
 class Image;
@@ -9,6 +11,9 @@ class Node;
 class ResearchInfo;
 class Shadow;
 class Text;
+
+inline constexpr Color kResearchDoneColor = Color::Rgb(0x52DA00);
+inline constexpr Color kResearchLockColor = Color::Rgb(0xBFBFBF);
 
 // A research's picture with its name and bonus, on a tile in the colour of its state.
 class ResearchTile {

@@ -19,8 +19,7 @@ class ResearchUpgradeWindow : public BaseWindowWrapper<ResearchUpgradeWindow> {
 
   void Refresh();
   void RefreshTime();
-  void Claim() const;
-  void OnResearchComplete(int index) const;
+  void ClaimIfComplete() const;
   void OnResearchClick();
   void OnSkipClick() const;
   void OnReduceClick();

@@ -56,18 +56,19 @@ class QelUILoopList : public Component {
   // The cell keeps its content for its next use.
   void RecycleCellView(Cell& cell);
   // Adds or recycles cells at the end until there are `count`.
-  void ShowList(int count);
+  void ShowList(std::size_t count);
   // In the order of the entries.
   const std::vector<Cell*>& InUseCellList() const { return m_inUseCellList; }
   int IndexOf(const Cell& cell) const;
 
   // Moves content to the cells in sight and draws it. With `refreshData`, it also draws what was in sight before.
+  // The list does that by itself in the frame that it is shown.
   void RefreshList(bool refreshData);
 
  private:
   void OnEnable() override;
   Routine RefreshAfterLayout();
-  bool IsInRange(const Node& cell) const;
+  bool IsLive(const Cell& cell) const;
   RectTransform& TakeContent();
 
   ScrollView* m_scrollRect = nullptr;

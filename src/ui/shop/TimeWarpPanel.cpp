@@ -1,0 +1,48 @@
+#include "ui/shop/TimeWarpPanel.h"
+
+#include "framework/AcNumMgr.h"
+#include "model/currency/CurrencyType.h"
+#include "model/shop/ShopMgr.h"
+#include "platform/ui/Text.h"
+#include "ui/MsgTipWindow.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kFlyCoinCount = 20;
+
+}  // namespace
+
+TimeWarpView::TimeWarpView(Node& go, ShopItemInfo& info) : GroupItemView(go), m_info(info) {
+  const RefShop& row = info.Ref();
+  Util::SetSprite(&m_imgIcon, Format("time_warp_{0}", row.itemId));
+  go.Get<Text>("BG/bg/txtMul").SetText(row.desc);
+  m_txtCost.SetText(FormatNumber(row.param));
+  go.SetActive(true);
+}
+
+void TimeWarpView::Refresh() { m_txtTitle.SetText(AcNumMgr::ACNum(m_info.GetCashReward())); }
+
+void TimeWarpView::OnClick() {
+  if (m_info.CanUnLock()) {
+    m_info.UnLock();
+    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, m_go.Position(), kFlyCoinCount);
+  } else if (m_info.Ref().unLockType == UnLockType::Diamond) {
+    MsgTipWindow::ShowTip("Not much diamonds");
+  }
+}
+
+void TimeWarpPanel::RefreshList() {
+  if (m_viewList.empty()) MakeViews();
+  for (TimeWarpView& view : m_viewList) view.Refresh();
+}
+
+void TimeWarpPanel::MakeViews() {
+  Node& itemTemplate = GetNode().Get("plane/item");
+  itemTemplate.SetActive(false);
+  for (ShopItemInfo* item : ShopMgr::Instance().GetTypeList(ItemType::TimeWarp)) {
+    m_viewList.emplace_back(itemTemplate.Clone(itemTemplate.Parent()), *item);
+  }
+}
+
+}  // namespace pebblor
