@@ -3,7 +3,9 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/hud/BattleWindow.h"
 #include "ui/hud/GuideWindow.h"
+#include "ui/rewards/ChestWindow.h"
 #include "ui/settings/RateWindow.h"
+#include "ui/shop/ShopWindow.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
 
 namespace pebblor {
@@ -16,11 +18,13 @@ void GameScreens::CloseUpgradeWindow(AreaType area) { BaseUpgradeWindow::Close(a
 
 void GameScreens::OpenOfflineWindow(std::int64_t /*cappedSeconds*/, std::int64_t /*realSeconds*/) {}
 
-void GameScreens::OpenChestWindow(const RefChest& /*chest*/, std::vector<ChestRewardData> /*rewards*/) {}
+void GameScreens::OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) {
+  ChestWindow::OpenWindow(chest, std::move(rewards));
+}
 
-void GameScreens::OpenChestShop() {}
+void GameScreens::OpenChestShop() { ShopWindow::OpenWindow(ShopPageType::Chest); }
 
-void GameScreens::OpenTimeWarpShop() {}
+void GameScreens::OpenTimeWarpShop() { ShopWindow::OpenWindow(ShopPageType::TimeWarp); }
 
 void GameScreens::OpenSignWindow() {}
 

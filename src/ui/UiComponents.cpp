@@ -4,6 +4,15 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/hud/BattleWindow.h"
 #include "ui/hud/GuideWindow.h"
+#include "ui/managers/ManagerPositionWindow.h"
+#include "ui/managers/ManagersWindow.h"
+#include "ui/managers/ManagerShowWindow.h"
+#include "ui/rewards/ChestWindow.h"
+#include "ui/shop/ShopWindow.h"
+#include "ui/research/ResearchWindow.h"
+#include "ui/research/ResearchUpgradeWindow.h"
+#include "ui/widgets/BannerLift.h"
+#include "ui/widgets/QelUILoopList.h"
 #include "ui/settings/LanguageWindow.h"
 #include "ui/settings/RateWindow.h"
 #include "ui/settings/SettingWindow.h"
@@ -14,6 +23,8 @@ namespace pebblor {
 
 void RegisterUiComponents() {
   Template::Register<ADBtnProxy>();
+  Template::Register<BannerLift>();
+  Template::Register<QelUILoopList>();
   Template::Register<MsgTipWindow>();
 
   Template::Register<BattleWindow>();
@@ -23,6 +34,14 @@ void RegisterUiComponents() {
   Template::Register<OfficeUpgradeWindow>();
   Template::Register<AutoAreaUpgradeWindow>();
   Template::Register<MiningUpgradeWindow>();
+
+  Template::Register<ManagerPositionWindow>();
+  Template::Register<ManagersWindow>();
+  Template::Register<ManagerShowWindow>();
+  Template::Register<ChestWindow>();
+  Template::Register<ShopWindow>();
+  Template::Register<ResearchWindow>();
+  Template::Register<ResearchUpgradeWindow>();
 
   Template::Register<SettingWindow>();
   Template::Register<LanguageWindow>();

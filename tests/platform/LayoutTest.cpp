@@ -3,7 +3,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "support/EngineTest.h"
 
@@ -73,25 +72,6 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndStandWhileDisabled) {
   layout.SetEnabled(true);
   Frames();
   EXPECT_EQ(Point(list.Get("Grid/E")), Vec2(315, 1229));
-}
-
-TEST_F(LayoutTest, RecyclingListKeepsOnlyTheCellsInSight) {
-  Node& view =
-      *Build(R"(return { "View", Rect = { size = { 300, 250 } }, ScrollView = {}, RecyclingList = { columns = 2 },
-    { "List", Rect = { anchor = { 0.5, 1 }, pivot = { 0.5, 1 } }, { "Cell", Rect = {} } } })",
-             &canvas);
-  auto& list = *view.GetComponent<RecyclingList>();
-  list.Init([](Node& cell, int id) { cell.SetName(std::to_string(id)); });
-  list.ShowList(99);
-  EXPECT_EQ(Point(view.Get("List/4")), Vec2(425, 642));
-
-  view.Get<RectTransform>("List").SetAnchoredPosition({0, 1e6f});
-  Frames();
-  EXPECT_EQ(Point(view.Get("List/99")), Vec2(325, 592));
-  EXPECT_EQ(view.Get("List").ChildCount(), 7);
-
-  list.ShowList(0);
-  for (const Node& cell : view.Get("List").Children()) EXPECT_FALSE(cell.ActiveSelf());
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/ui/PointerTrigger.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/SizeFitter.h"
@@ -43,7 +42,6 @@ void RegisterPlatformComponents() {
   Template::Register<GridLayout>();
   Template::Register<SizeFitter>();
   Template::Register<ScrollView>();
-  Template::Register<RecyclingList>();
   Template::Register<Collider>();
 
   // The scene.

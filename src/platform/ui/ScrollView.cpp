@@ -47,6 +47,24 @@ RectTransform& ScrollView::Content() const {
   return *m_content;
 }
 
+Vec2 ScrollView::PlaceOf(const Node& node) const {
+  Vec2 place(0);
+  for (const Node* step = &node; step && step != &GetNode(); step = step->Parent()) place += Vec2(step->LocalPosition());
+  return place;
+}
+
+void ScrollView::ScrollToStart() {
+  if (m_view) SetOffset(0);
+}
+
+void ScrollView::ScrollTo(const RectTransform& item, float margin) {
+  const Vec2 place = PlaceOf(item.GetNode());
+  const Rect view = m_view->LocalRect();
+  const Rect rect = item.LocalRect();
+  const float distance = IsVertical() ? view.max.y - place.y - rect.max.y : place.x + rect.min.x - view.min.x;
+  SetOffset(std::clamp(Offset() + distance - margin, 0.f, Range()));
+}
+
 void ScrollView::Load(const Props& props) {
   props.Expect({"content", "horizontal"});
   m_contentName = props.Get("content", "");

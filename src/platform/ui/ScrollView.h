@@ -22,6 +22,12 @@ class ScrollView : public Component {
   bool IsVertical() const { return m_axis == 1; }
   RectTransform& Content() const;
 
+  // Where a node below the view is, in the view's own space. It holds while the window is scaled to nothing.
+  Vec2 PlaceOf(const Node& node) const;
+  void ScrollToStart();
+  // Brings a part of the content to `margin` from the view's top or left edge, as far as the ends allow.
+  void ScrollTo(const RectTransform& item, float margin = 0);
+
  protected:
   void Load(const Props& props) override;
   void OnCreate() override;

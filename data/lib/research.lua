@@ -1,0 +1,19 @@
+-- A research's tile, as the tree and the research's own window show it. Placed like any widget.
+
+local ui = require("widgets")
+
+return function(spec)
+  local node = ui.with(spec, { "Up01", w = 196, h = 216 })
+  table.insert(node, 2, {
+    ui.box { "bg", color = ui.yellow, radius = 28, bottom = 8, Shadow = { color = "#FFA400", offset = { 0, -8 } },
+      ui.box { "Inlay", color = "#FFFFFFD8", radius = 21, inset = 8 },
+    },
+    ui.icon { sprite = "UI/World_1/Study/research_dig", size = 112, y = -1, Button = { reach = 44 },
+      ui.node { "Top", w = 168, h = 44, top = -44, ui.number { font = 24, inset = 0 } },
+      ui.pill { "Buttom", color = ui.navy, w = 112, h = 34, bottom = -30,
+        ui.number { font = 24, color = ui.white, wrap = false, left = 8, right = 8, y = 1 },
+      },
+    },
+  })
+  return ui.node(node)
+end
