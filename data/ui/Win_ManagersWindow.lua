@@ -45,7 +45,7 @@ return ui.window { "ManagersWindow", style = "sheet", WindowInfo = { mask = true
         QelUILoopList = {},
         ui.column { "list", top = 0, fit = true, padding = { 0, 16, 0, BANNER_ROOM }, card() },
       },
-      ui.node { "Getmanager", left = 5, right = 5, bottom = 0, h = FOOTER_HEIGHT, BannerLift = {},
+      ui.node { "Getmanager", left = 5, right = 5, bottom = 0, h = FOOTER_HEIGHT,
         ui.image { "Back", color = ui.sand, hit = true, top = 0, bottom = -400 },
         ui.image { "Edge", color = ui.shade(ui.sand, 0.88), top = 0, h = 5 },
         ui.button { "Btn", text = "Get managers", sprite = "UI/chest_epic", icon = { size = 72 }, w = 460, y = -2 },

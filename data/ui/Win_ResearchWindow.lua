@@ -24,7 +24,7 @@ local function tab(name, text, sprite, place)
 end
 
 return ui.window { "ResearchWindow", style = "sheet", WindowInfo = { mask = true, defaultPos = { 0, -1700, 0 } },
-  ui.node { "Root", BannerLift = {},
+  ui.node { "Root",
     ui.sheet { title = "Research", top = 230, bottom = 0,
       tab("Sand", "Sand", "UI/Icon_excavator", { left = 28 }),
       tab("Factory", "Factory", "UI/Icon_machine", { right = 28 }),

@@ -5,25 +5,23 @@
 #include "ui/hud/BattleWindow.h"
 #include "ui/hud/GuideWindow.h"
 #include "ui/managers/ManagerPositionWindow.h"
-#include "ui/managers/ManagersWindow.h"
 #include "ui/managers/ManagerShowWindow.h"
-#include "ui/rewards/ChestWindow.h"
-#include "ui/shop/ShopWindow.h"
-#include "ui/research/ResearchWindow.h"
+#include "ui/managers/ManagersWindow.h"
 #include "ui/research/ResearchUpgradeWindow.h"
-#include "ui/widgets/BannerLift.h"
-#include "ui/widgets/QelUILoopList.h"
+#include "ui/research/ResearchWindow.h"
+#include "ui/rewards/ChestWindow.h"
 #include "ui/settings/LanguageWindow.h"
 #include "ui/settings/RateWindow.h"
 #include "ui/settings/SettingWindow.h"
+#include "ui/shop/ShopWindow.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
 #include "ui/widgets/ADBtnProxy.h"
+#include "ui/widgets/QelUILoopList.h"
 
 namespace pebblor {
 
 void RegisterUiComponents() {
   Template::Register<ADBtnProxy>();
-  Template::Register<BannerLift>();
   Template::Register<QelUILoopList>();
   Template::Register<MsgTipWindow>();
 

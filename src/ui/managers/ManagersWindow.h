@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/windows/BaseWindow.h"
+#include "ui/BannerLift.h"
 #include "ui/managers/TutorialFinger.h"
 
 namespace pebblor {
@@ -39,6 +40,7 @@ class ManagersWindow : public BaseWindowWrapper<ManagersWindow> {
   std::vector<ManagerCardInfo*> m_infoList;
   ManagerPosInfo* m_posInfo = nullptr;
   TutorialFinger m_finger;
+  BannerLift m_getMgrLift;
   RoutineHandle m_coDelay;
 };
 

@@ -42,16 +42,19 @@ void ResearchWindow::InitCtrl() {
   m_stepTemplate->SetActive(false);
   AddAreaButton(ResearchArea::Sand, "Root/bg/Sand");
   AddAreaButton(ResearchArea::Factory, "Root/bg/Factory");
+  m_rootLift.Bind(GetNode().Get("Root"));
   CloseOnClick("Root/bg/Btn_closed");
 }
 
 void ResearchWindow::OnPreOpen() {
+  m_rootLift.Refresh();
   m_curGroup = ResearchMgr::Instance().GetGroup(WorldMgr::Instance().CurWorldID());
   ShowList();
 }
 
 void ResearchWindow::InitMsg() {
   m_loopList->InitMsg([this](QelUILoopListCellView& cell) { LoopListUpdate(cell); });
+  m_listeners.Add(SendType::OnBannerShow, &m_rootLift, &BannerLift::Refresh);
   m_listeners.Add(SendType::ResearchStart, this, &ResearchWindow::Redraw);
   m_listeners.Add(SendType::ResearchUnlock, this, &ResearchWindow::Redraw);
   m_listeners.Add(SendType::ResearchComplete, this, &ResearchWindow::CheckComplete);

@@ -4,6 +4,7 @@
 
 #include "framework/windows/BaseWindow.h"
 #include "model/research/ResearchTypes.h"
+#include "ui/BannerLift.h"
 #include "ui/research/ResearchStepView.h"
 
 namespace pebblor {
@@ -50,6 +51,7 @@ class ResearchWindow : public BaseWindowWrapper<ResearchWindow> {
   ScrollView* m_scroll = nullptr;
   QelUILoopList* m_loopList = nullptr;
   Node* m_linkParent = nullptr;
+  BannerLift m_rootLift;
   std::vector<ResearchAreaBtnView> m_btnList;
   std::vector<ResearchStepView> m_stepViewList;
   std::vector<ResearchLinkProxy*> m_linkPool;
