@@ -4,8 +4,11 @@
 #include "model/reminders/NoticeMgr.h"
 #include "model/signin/SignMgr.h"
 #include "model/tutorial/TutorialMgr.h"
+#include "scene/production/MachineCtrl.h"
 #include "scene/transport/pickup/RandomRewardCtrl.h"
+#include "scene/transport/sand/SandCtrl.h"
 #include "scene/transport/train/TrainCtrl.h"
+#include "scene/transport/truck/TruckCtrl.h"
 #include "scene/world/WorldCtrl.h"
 
 namespace pebblor {
@@ -13,12 +16,18 @@ namespace pebblor {
 // In order: world, sand, trucks, machine, trains, auto area, town, mining factory, pickups.
 void BattleMgr::Init() {
   WorldCtrl::Instance().Init();
+  SandCtrl::Instance().Init();
+  TruckCtrl::Instance().Init();
+  MachineCtrl::Instance().Init();
   TrainCtrl::Instance().Init();
   RandomRewardCtrl::Instance().Init();
 }
 
 // The areas come first, in the same order.
 void BattleMgr::StartBattle() {
+  SandCtrl::Instance().StartBattle();
+  TruckCtrl::Instance().StartBattle();
+  MachineCtrl::Instance().StartBattle();
   TutorialMgr::Instance().StartBattle();
   if (!TutorialMgr::InBaseTutorial()) SignMgr::Instance().OpenWindow();
   OfflineMgr::Instance().OnPause(false);

@@ -1,21 +1,99 @@
 #include "scene/GameStage.h"
 
+#include "platform/core/Random.h"
 #include "scene/CameraCtrl.h"
+#include "scene/production/MachineCtrl.h"
+#include "scene/production/machine/ForkliftView.h"
+#include "scene/production/machine/MachineCtrlView.h"
+#include "scene/transport/sand/ExcavatorView.h"
+#include "scene/transport/sand/SandCtrl.h"
+#include "scene/transport/sand/SandCtrlView.h"
+#include "scene/transport/truck/TruckCtrl.h"
+#include "scene/transport/truck/TruckCtrlView.h"
+#include "scene/transport/truck/TruckView.h"
 
 namespace pebblor {
+namespace {
 
-void GameStage::RebuildArea(AreaType /*area*/) {}
+ForkliftView* AnyForklift() {
+  const MachineCtrlView* view = MachineCtrl::Instance().CtrlView();
+  const auto working = view ? view->GetCanUseForklift() : std::vector<ForkliftView*>();
+  return working.empty() ? nullptr : working[Random::Range(0, static_cast<int>(working.size()))];
+}
+
+// Calls `use` with the vehicle's view, if the target is a vehicle and is there.
+template <class Use>
+void WithVehicle(StageTarget target, Use use) {
+  const auto offer = [&use](auto* vehicle) {
+    if (vehicle) use(*vehicle);
+  };
+  switch (target) {
+    case StageTarget::FirstExcavator:
+      return offer(SandCtrl::Instance().GetFirstExcavator());
+    case StageTarget::LastExcavator:
+      return offer(SandCtrl::Instance().GetLastExcavator());
+    case StageTarget::FirstTruck:
+      return offer(TruckCtrl::Instance().GetFirstTruck());
+    case StageTarget::LastTruck:
+      return offer(TruckCtrl::Instance().GetLastTruck());
+    case StageTarget::FirstForklift:
+      return offer(MachineCtrl::Instance().GetFirstForklift());
+    case StageTarget::LastForklift:
+      return offer(MachineCtrl::Instance().GetLastForklift());
+    case StageTarget::AnyForklift:
+      return offer(AnyForklift());
+    default:
+      return;
+  }
+}
+
+const Node* NodeOf(StageTarget target) {
+  if (target == StageTarget::SandArea) return SandCtrl::Instance().GetSand();
+  if (target == StageTarget::Machine) return MachineCtrl::Instance().GetMachine();
+  if (target == StageTarget::Office) return TruckCtrl::Instance().GetOffice();
+  const Node* node = nullptr;
+  WithVehicle(target, [&node](const Component& vehicle) { node = &vehicle.GetNode(); });
+  return node;
+}
+
+const AreaView* MissionView(AreaType area) {
+  if (area == AreaType::Machine) return MachineCtrl::Instance().CtrlView();
+  if (area == AreaType::Sand) return SandCtrl::Instance().CtrlView();
+  if (area == AreaType::Office) return TruckCtrl::Instance().CtrlView();
+  return nullptr;
+}
+
+}  // namespace
+
+void GameStage::RebuildArea(AreaType area) {
+  if (area == AreaType::Sand) SandCtrl::Instance().Recycle();
+  if (area == AreaType::Office) TruckCtrl::Instance().Recycle();
+  if (area == AreaType::Machine) MachineCtrl::Instance().Recycle();
+}
 
 float GameStage::CameraSize() const { return CameraCtrl::Instance().Size(); }
 
-void GameStage::LookAtTarget(StageTarget /*target*/, float size) { CameraCtrl::Instance().LookAtTarget(nullptr, size); }
+void GameStage::LookAtTarget(StageTarget target, float size) {
+  const Node* node = NodeOf(target);
+  if (node || target == StageTarget::None) CameraCtrl::Instance().LookAtTarget(node, size);
+}
 
-void GameStage::SetCameraLookPos(StageTarget /*target*/) {}
+void GameStage::SetCameraLookPos(StageTarget target) {
+  if (const Node* node = NodeOf(target)) CameraCtrl::Instance().SetCameraLookPos(node->Position());
+}
 
-void GameStage::ClickSpeedUp(StageTarget /*vehicle*/) {}
+void GameStage::ClickSpeedUp(StageTarget vehicle) {
+  WithVehicle(vehicle, [](auto& view) { view.ClickSpeedUp(); });
+}
 
-Action GameStage::SpawnFx(StageTarget /*vehicle*/) { return {}; }
+Action GameStage::SpawnFx(StageTarget vehicle) {
+  Action play;
+  WithVehicle(vehicle, [&play](auto& view) { play = [&view] { view.PlaySpawnFx(); }; });
+  return play;
+}
 
-void GameStage::GotoMissionArea(AreaType /*area*/) {}
+void GameStage::GotoMissionArea(AreaType area) {
+  if (const AreaView* view = MissionView(area)) view->GotoTarget(true, true);
+}
 
 }  // namespace pebblor

@@ -15,7 +15,7 @@ return function(variant)
     Collider = { size = { 5.8, 0.7, 3.9 }, center = { middleX, 0.35, -4.95 } },
     NavSurface = yard.surface(),
     yard.ground(theme),
-    crane(theme),
+    crane(theme, variant),
     { "Models", s.times(layout.lines, function(level) return plant(theme, level) end) },
     line.entrances(),
     { "Stations", s.times(layout.lines, function(index) return line.station(theme, index) end) },

@@ -5,6 +5,7 @@ local c = require("palette")
 local fx = require("effects")
 local v = require("vehicles")
 local plan = require("plan")
+local truck = require("transport.truck")
 local layout = require("machine.layout")
 local parts = require("machine.parts")
 
@@ -59,21 +60,6 @@ local function jib(theme)
     parts.box { 0.17, 0.07, 0.2, theme.body, pos = { -0.16, -0.2, 0.05 } },
     v.cab { 0.16, 0.15, 0.19, theme.body, roof = c.white, pos = { -0.16, -0.13, 0.05 } },
     v.beacon { 0.025, pos = peak },
-  }
-end
-
--- The sand is modelled a hundred times as large as the game shows it.
-local function cargoBox(stop)
-  local width, height, length = table.unpack(stop.boxSize)
-  local wall, color = 0.016, c.orange
-  return { "car03_Sand (1)", active = false,
-    Mesh = {
-      s.box { width, wall, length, c.dark(color) },
-      s.mirror(s.box { wall, height, length, color, pos = { (width - wall) / 2, 0, 0 } }),
-      s.mirrorZ(s.box { width, height, wall, color, pos = { 0, 0, (length - wall) / 2 } }),
-    },
-    { "Plane014", scale = 0.01,
-      Mesh = { s.at(0, 0, -2.25, s.box { (width - 0.03) * 100, height * 80, (length - 0.03) * 83, c.sand }) } },
   }
 end
 
@@ -148,7 +134,7 @@ local function animator(pick, drop, rest, trigger)
   }
 end
 
-return function(theme)
+return function(theme, variant)
   local stop = theme.water and plan.shipStop or plan.truckStop
   local pick = reachFor(table.unpack(stop.box))
   local drop = reachFor(layout.hopper.x + 0.1, layout.hopper.rim + 0.36, layout.hopper.z + 0.1)
@@ -159,7 +145,7 @@ return function(theme)
         { "Dummy002", pos = trolley(pick), Mesh = { s.box { 0.15, 0.06, 0.15, c.steel, pos = { 0, -0.05, 0 } } },
           { "Cable", scale = cableTo(rest), Mesh = { s.mirror(bar({ 0.02, -1, 0 }, { 0.02, 0, 0 }, 0.012, c.tyre)) } },
           { "Dummy003", pos = hookAt(rest), rot = { 0, stop.yaw - pick.yaw, 0 }, Mesh = hook(theme, stop),
-            cargoBox(stop),
+            s.with(truck.box("car03_Sand (1)", variant, { 0, 0, 0 }, stop.boxSize), { active = false }),
             { "Stream", active = false, pos = { 0, -0.08, stop.boxSize[3] * 0.4 },
               Particles = fx.pour { rate = 110, size = { 0.06, 0.1 }, area = { 0.06, 0, 0.06 }, life = 0.3 } },
           },

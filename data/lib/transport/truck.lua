@@ -19,12 +19,13 @@ local WHEEL = 0.056
 local FULL_POS, FULL_SCALE = { 0, 0.015, 0.027 }, { 0.01, 0.01, 0.012 }
 
 -- The cargo box with its sand, as a node; `pos` is the middle of its floor.
-function truck.box(name, variant, pos)
+function truck.box(name, variant, pos, size)
   local look = looks[variant]
+  size = size or BOX_SIZE
   return { name, pos = { pos[1], pos[2], pos[3] - FULL_POS[3] },
-    Mesh = { s.at(0, 0, FULL_POS[3], parts.cargoBox(BOX_SIZE, look.box)) },
+    Mesh = { s.at(0, 0, FULL_POS[3], parts.cargoBox(size, look.box)) },
     { "Plane014", pos = FULL_POS, scale = FULL_SCALE,
-      Mesh = { { scale = s.times(3, function(axis) return 1 / FULL_SCALE[axis] end), parts.cargoSand(BOX_SIZE, look.sand) } } },
+      Mesh = { { scale = s.times(3, function(axis) return 1 / FULL_SCALE[axis] end), parts.cargoSand(size, look.sand) } } },
   }
 end
 

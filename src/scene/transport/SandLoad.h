@@ -9,6 +9,12 @@ class SandLoad {
  public:
   SandLoad() = default;
   SandLoad(Node& sand, const PointData& empty, const PointData& full) : m_sand(&sand), m_empty(empty), m_full(full) {}
+  // The sand in a truck's cargo box, on the truck or on the crane.
+  static SandLoad InCargoBox(const Node& box) {
+    return {box.Get("Plane014"),
+            {.pos = {0, -0.0015f, 0.023f}, .scale = {0.01f, 0.0001f, 0.0001f}},
+            {.pos = {0, 0.015f, 0.027f}, .scale = {0.01f, 0.01f, 0.012f}}};
+  }
 
   // `share` is clamped to 0..1.
   void Show(float share) const {

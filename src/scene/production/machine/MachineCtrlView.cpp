@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/ObjectPool.h"
-#include "framework/PointData.h"
 #include "framework/Util.h"
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
@@ -34,9 +33,6 @@ constexpr float kCraneSpeed = 2.5f;
 constexpr float kMinUnloadTime = 0.1f;
 constexpr float kDefaultUnloadTime = 4;
 
-constexpr PointData kMinSandData{.pos = {0, -0.0015f, 0.023f}, .scale = {0.01f, 0.0001f, 0.0001f}};
-constexpr PointData kMaxSandData{.pos = {0, 0.015f, 0.027f}, .scale = {0.01f, 0.01f, 0.012f}};
-
 constexpr Vec3 kMachineUnlockUIOffset{-0.55f, 1.4f, -0.2f};
 constexpr Vec3 kForkliftUnlockUIOffset{-0.36f, 1.425f, -0.5f};
 
@@ -66,7 +62,7 @@ void MachineCtrlView::BindCrane() {
   Node& crane = m_animCrane->GetNode();
   crane.AddMissingComponent<ProduceAnimEvent>().eventAction = [this](ProductAnimType type) { AnimatorEvent(type); };
   Util::Bind(crane, m_craneDummy, "Dummy001/Dummy002/Dummy003");
-  Util::Bind(*m_craneDummy, m_sandTr, "car03_Sand (1)/Plane014");
+  m_sand = SandLoad::InCargoBox(m_craneDummy->Get("car03_Sand (1)"));
 }
 
 void MachineCtrlView::BindLines() {
@@ -198,7 +194,7 @@ void MachineCtrlView::AnimatorEvent(ProductAnimType type) {
 void MachineCtrlView::LiftBox() {
   if (m_targetTruck) m_targetTruck->ShowBox(false);
   m_sandProgress = m_targetTruck ? m_targetTruck->GetProgress() : 0;
-  SetSand(m_sandProgress);
+  m_sand.Show(m_sandProgress);
   if (TutorialMgr::CurState() != BaseTutorialState::TruckTransport) return;
   Screens::Instance().NextGuideHint();
   CameraCtrl::Instance().LookAtTarget(m_craneDummy, TutorialMgr::kVehicleView);
@@ -213,7 +209,7 @@ void MachineCtrlView::StartPour() {
 void MachineCtrlView::OnUpdate() {
   if (m_maxUnloadTime <= 0) return;
   m_curUnloadTime += Time::Delta() * m_animCrane->Speed();
-  SetSand(m_sandProgress * (1 - m_curUnloadTime / m_maxUnloadTime));
+  m_sand.Show(m_sandProgress * (1 - m_curUnloadTime / m_maxUnloadTime));
   if (m_curUnloadTime < m_maxUnloadTime) return;
   m_curUnloadTime = m_maxUnloadTime = 0;
   m_animCrane->SetTrigger("Stop");
@@ -236,11 +232,6 @@ void MachineCtrlView::ReleaseTruck() {
   if (m_waitTruckList.empty()) return;
   UnloadTruck(*m_waitTruckList.front());
   m_waitTruckList.pop_front();
-}
-
-void MachineCtrlView::SetSand(float progress) {
-  m_sandTr->SetLocalPosition(Lerp(kMinSandData.pos, kMaxSandData.pos, progress));
-  m_sandTr->SetLocalScale(Lerp(kMinSandData.scale, kMaxSandData.scale, progress));
 }
 
 void MachineCtrlView::AutoAreaAddSand(int count, bool isLastOne) {

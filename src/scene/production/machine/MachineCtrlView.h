@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scene/AreaView.h"
+#include "scene/transport/SandLoad.h"
 
 namespace pebblor {
 
@@ -67,7 +68,6 @@ class MachineCtrlView : public AreaView {
   void StartPour();
   void StoreSand();
   void ReleaseTruck();
-  void SetSand(float progress);
 
   void StartSpawnBrick();
   void StopSpawnBrick();
@@ -77,7 +77,7 @@ class MachineCtrlView : public AreaView {
 
   Animator* m_animCrane = nullptr;
   Node* m_craneDummy = nullptr;
-  Node* m_sandTr = nullptr;
+  SandLoad m_sand;
   TruckView* m_targetTruck = nullptr;
   std::deque<TruckView*> m_waitTruckList;
   // How full the box was when it was lifted.

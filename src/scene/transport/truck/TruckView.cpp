@@ -44,9 +44,6 @@ constexpr int kTrailResearch = 2000;
 constexpr int kBodyResearch = 2011;
 constexpr int kWheelResearch = 2013;
 
-constexpr PointData kMinSandData{.pos = {0, -0.0015f, 0.023f}, .scale = {0.01f, 0.0001f, 0.0001f}};
-constexpr PointData kMaxSandData{.pos = {0, 0.015f, 0.027f}, .scale = {0.01f, 0.01f, 0.012f}};
-
 }  // namespace
 
 void TruckView::Init(TruckCtrlView& ctrlView, bool isHightModel) {
@@ -66,7 +63,7 @@ void TruckView::BindParts() {
   Util::Bind(node, m_trails, "Trails");
   Util::Bind(node, m_trail2, "Trails02");
   Util::Bind(node, m_psSpawn, "Green01");
-  m_sand = SandLoad(m_truckBox->Get("Plane014"), kMinSandData, kMaxSandData);
+  m_sand = SandLoad::InCargoBox(*m_truckBox);
   m_mrCar = &node.Get("Model").AddMissingComponent<ResearchChangeProxy>();
   for (const char* path : {"Model/Wheel_12A_F.L", "Model/Wheel_12A_R.R"}) {
     m_wheelList.push_back(&node.Get<RotateProxy>(path));
