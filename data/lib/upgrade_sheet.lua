@@ -2,6 +2,7 @@
 -- has neither tiers nor managers).
 
 local anim = require("anim")
+local managers = require("managers")
 local ui = require("widgets")
 
 local ROW_HEIGHT, ROW_GAP, LIST_PADDING = 116, 6, 10
@@ -62,7 +63,7 @@ return function(spec)
         ui.scroll(ui.with({ "Box_Upgrade",
           ui.column { "list", top = 0, fit = true, gap = ROW_GAP, padding = { 0, LIST_PADDING, 0, LIST_PADDING }, row() },
         }, page)),
-        hasTiers and { tierBar(), tabs(), ui.node(ui.with({ "Box_Managers" }, page)) },
+        hasTiers and { tierBar(), tabs(), managers.panel(page) },
       },
     },
     ui.finger { "Tutorial" },

@@ -46,6 +46,7 @@ void ManagersWindow::InitCtrl() {
 }
 
 void ManagersWindow::OnPreOpen() {
+  if (!m_posInfo) return CloseWindow();
   m_getMgrLift.Refresh();
   m_loopList->ShowList(m_infoList.size());
   m_scrollRect->ScrollToStart();

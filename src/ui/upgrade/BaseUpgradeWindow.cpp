@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/GuideWindow.h"
+#include "ui/managers/ManagerPanel.h"
 #include "ui/upgrade/UpgradeView.h"
 
 namespace pebblor {
@@ -59,8 +60,11 @@ void BaseUpgradeWindow::InitCtrl() {
     OnClick("Root/bg/AreaLv/btnUpgrade", &BaseUpgradeWindow::OnAreaUpgradeClick);
   }
 
-  m_managersTr = GetNode().Find("Root/bg/Box_Managers");
-  if (!m_managersTr) return;
+  // The areas that have managers and the kinds of manager go by the same names.
+  const auto managerType = ParseEnum<ManagerCardType>(EnumName(m_areaType));
+  if (!managerType) return;
+  m_managerPanel = &GetNode().Get("Root/bg/Box_Managers").AddComponent<ManagerPanel>();
+  m_managerPanel->Init(*managerType);
   AddTab("Root/bg/Upgrade", UpgradeBtnType::Upgrade);
   AddTab("Root/bg/Manager", UpgradeBtnType::Manager);
 }
@@ -70,6 +74,7 @@ void BaseUpgradeWindow::OnPreOpen() {
   m_rectUpgrade->SetAnchoredPosition(m_upgradePos);
   m_curBtnType = UpgradeBtnType::Upgrade;
   RefreshList(true);
+  if (m_managerPanel) m_managerPanel->OnPreOpen();
   RefreshPage();
   m_rootLift.Refresh();
   RefreshAreaLv();
@@ -81,6 +86,7 @@ void BaseUpgradeWindow::OnPreOpen() {
 }
 
 void BaseUpgradeWindow::InitMsg() {
+  if (m_managerPanel) m_managerPanel->InitMsg();
   m_listeners.Add(SendType::GoldChange, [this] { RefreshList(false); });
   m_listeners.Add(SendType::OnBannerShow, &m_rootLift, &BannerLift::Refresh);
   m_listeners.Add(SendType::BaseTutorialStateChange, this, &BaseUpgradeWindow::RefreshFinger);
@@ -95,6 +101,10 @@ void BaseUpgradeWindow::InitMsg() {
 }
 
 void BaseUpgradeWindow::OnOpen() { RefreshFinger(); }
+
+void BaseUpgradeWindow::ClearMsg() {
+  if (m_managerPanel) m_managerPanel->ClearMsg();
+}
 
 void BaseUpgradeWindow::OnPreClose() {
   if (InTutorialStep()) EndTutorialStep();
@@ -118,7 +128,7 @@ void BaseUpgradeWindow::AddTab(std::string_view path, UpgradeBtnType type) {
 void BaseUpgradeWindow::RefreshPage() {
   for (const UpgradeBtnView& tab : m_btnList) tab.RefreshBtnState(m_curBtnType);
   m_upgradesTr->SetActive(m_curBtnType == UpgradeBtnType::Upgrade);
-  if (m_managersTr) m_managersTr->SetActive(m_curBtnType == UpgradeBtnType::Manager);
+  if (m_managerPanel) m_managerPanel->GetNode().SetActive(m_curBtnType == UpgradeBtnType::Manager);
 }
 
 void BaseUpgradeWindow::RefreshList(bool open) {

@@ -12,6 +12,7 @@
 namespace pebblor {
 
 class AreaInfo;
+class ManagerPanel;
 class RectTransform;
 class UpgradeView;
 
@@ -30,6 +31,7 @@ class BaseUpgradeWindow : public BaseWindow {
   void OnPreOpen() override;
   void InitMsg() override;
   void OnOpen() override;
+  void ClearMsg() override;
   void OnPreClose() override;
   void OnClose() override;
 
@@ -55,7 +57,8 @@ class BaseUpgradeWindow : public BaseWindow {
   UpgradeBtnType m_curBtnType = UpgradeBtnType::Upgrade;
   std::vector<UpgradeBtnView> m_btnList;
   Node* m_upgradesTr = nullptr;
-  Node* m_managersTr = nullptr;
+  // Null for an area without managers.
+  ManagerPanel* m_managerPanel = nullptr;
 
   RectTransform* m_rectUpgrade = nullptr;
   // The list's place before any scrolling.
