@@ -5,6 +5,8 @@
 #include "model/signin/SignMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "scene/production/MachineCtrl.h"
+#include "scene/production/autoarea/AutoAreaCtrl.h"
+#include "scene/transport/mining/MiningFactoryCtrl.h"
 #include "scene/transport/pickup/RandomRewardCtrl.h"
 #include "scene/transport/sand/SandCtrl.h"
 #include "scene/transport/train/TrainCtrl.h"
@@ -20,6 +22,8 @@ void BattleMgr::Init() {
   TruckCtrl::Instance().Init();
   MachineCtrl::Instance().Init();
   TrainCtrl::Instance().Init();
+  AutoAreaCtrl::Instance().Init();
+  MiningFactoryCtrl::Instance().Init();
   RandomRewardCtrl::Instance().Init();
 }
 
@@ -28,6 +32,8 @@ void BattleMgr::StartBattle() {
   SandCtrl::Instance().StartBattle();
   TruckCtrl::Instance().StartBattle();
   MachineCtrl::Instance().StartBattle();
+  AutoAreaCtrl::Instance().StartBattle();
+  MiningFactoryCtrl::Instance().StartBattle();
   TutorialMgr::Instance().StartBattle();
   if (!TutorialMgr::InBaseTutorial()) SignMgr::Instance().OpenWindow();
   OfflineMgr::Instance().OnPause(false);

@@ -4,6 +4,8 @@
 
 namespace pebblor {
 
+std::vector<Node*> ChildrenOf(const Node& parent) { return ChildrenNamed(parent, {}); }
+
 std::vector<Node*> ChildrenNamed(const Node& parent, std::string_view part) {
   std::vector<Node*> found;
   for (Node& child : parent.Children()) {
@@ -16,6 +18,14 @@ std::vector<Node*> NodesTagged(Node& root, std::string_view tag) {
   std::vector<Node*> found = root.Descendants();
   std::erase_if(found, [tag](const Node* node) { return node->Tag() != tag; });
   return found;
+}
+
+void ShowOnly(std::span<Node* const> nodes, int index) {
+  for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i == index);
+}
+
+void ShowFirst(std::span<Node* const> nodes, int count) {
+  for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i < count);
 }
 
 }  // namespace pebblor

@@ -8,11 +8,20 @@
 
 namespace pebblor {
 
+namespace {
+
+Node& Take(std::string_view folder, std::string_view name, Node& parent, bool resetPos) {
+  Node* object = ObjectPool::Instance().Get(folder, name, &parent, resetPos);
+  if (!object) throw ContentError(fmt::format("the scene needs the template {}/{}", folder, name));
+  return *object;
+}
+
+}  // namespace
+
+Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent) { return Take(folder, name, parent, true); }
+
 Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent) {
-  const std::string variant = fmt::format("{}_{}", name, WorldMgr::Instance().GetWorldModelID());
-  Node* model = ObjectPool::Instance().Get(folder, variant, &parent, false);
-  if (!model) throw ContentError(fmt::format("the scene needs the template {}/{}", folder, variant));
-  return *model;
+  return Take(folder, fmt::format("{}_{}", name, WorldMgr::Instance().GetWorldModelID()), parent, false);
 }
 
 }  // namespace pebblor

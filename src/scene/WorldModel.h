@@ -6,6 +6,9 @@ namespace pebblor {
 
 class Node;
 
+// Takes an object from the pool and puts it at the origin of `parent`. Throws ContentError when there is no template.
+Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent);
+
 // Takes the current world's look of a model from the pool: `name` "Machine" is "Machine_1", "Machine_2" or "Machine_3".
 // Throws ContentError when there is no such template.
 Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent);

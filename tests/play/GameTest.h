@@ -9,6 +9,7 @@
 #include "drive/NodePath.h"
 #include "framework/windows/WindowMgr.h"
 #include "platform/base/Format.h"
+#include "platform/core/Node.h"
 #include "support/EngineTest.h"
 
 namespace pebblor {

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 
 #include "drive/Arguments.h"
+#include "drive/Census.h"
 #include "drive/DriveError.h"
+#include "drive/Monkey.h"
 #include "drive/FingerFollower.h"
 #include "drive/NodePath.h"
 #include "framework/GameStateMgr.h"
@@ -18,11 +20,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
+#include "scene/CameraCtrl.h"
 
 namespace pebblor {
 namespace {
 
 constexpr double kLongestLoading = 30;
+constexpr double kCameraMoveTime = 1.1;
 
 template <class Work>
 double Milliseconds(Work work) {
@@ -128,6 +132,7 @@ std::span<const Driver::Command> Driver::Commands() {
        [](Driver& d, Args a) { d.m_run.Away(a.Number()); }},
       {"follow S", "does what the pointing fingers ask for S seconds, or until the tutorial ends",
        [](Driver& d, Args a) { FingerFollower(d.m_run, d.m_hand).PlayTutorial(a.Number()); }},
+      {"monkey S", "random taps, drags and absences", [](Driver& d, Args a) { Monkey(d.m_run, d.m_hand).Play(a.Number()); }},
 
       {"text PATH", "prints a label's text", [](Driver&, Args a) { return LabelText(a.Rest()); }},
       {"windows", "prints the open windows",
@@ -136,6 +141,7 @@ std::span<const Driver::Command> Driver::Commands() {
        [](Driver&, Args a) { return KeyValueStore::Current().Describe(a.Rest()); }},
       {"where PATH", "prints the place of every such node", [](Driver&, Args a) { return Where(a.Rest()); }},
       {"problems", "prints the labels that do not fit or lack a glyph", [](Driver&, Args) { return LabelProblems(); }},
+      {"census", "prints the counts of nodes, listeners, tweens and routines, and the memory in use", [](Driver&, Args) { return Census::Take().Json(); }},
       {"shot FILE", "writes a PNG", [](Driver&, Args a) { Renderer::SaveShot(a.Rest()); }},
       {"bench N", "draws N frames and prints their medians",
        [](Driver& d, Args a) { return d.Bench(ToInt(a.Number())); }},
@@ -157,6 +163,14 @@ std::span<const Driver::Command> Driver::Commands() {
        [](Driver&, Args a) {
          RequirePlay();
          CurrencyMgr::Instance().AddDiamond(a.Number());
+       }},
+      {"camera X Z SIZE", "centres the view on that point of the ground",
+       [](Driver& d, Args a) {
+         RequirePlay();
+         const Vec2 point = a.Point();
+         CameraCtrl::Instance().LookAtTarget(nullptr, a.Number());
+         CameraCtrl::Instance().SetCameraLookPos({point.x, 0, point.y});
+         d.m_run.Wait(kCameraMoveTime);
        }},
       {"open WINDOW", "opens a window by its class name",
        [](Driver&, Args a) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/PointData.h"
+#include "platform/ui/Image.h"
 
 namespace pebblor {
 
@@ -27,5 +28,11 @@ class SandLoad {
   PointData m_empty;
   PointData m_full;
 };
+
+// The bar over a digger: green while it fills, orange when it is full.
+inline void ShowLoadBar(Image& fill, float share) {
+  fill.SetFillAmount(share);
+  fill.SetColor(Color::Rgb(share >= 1 ? 0xFF8900 : 0x55FF00));
+}
 
 }  // namespace pebblor

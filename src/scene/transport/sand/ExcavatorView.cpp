@@ -30,8 +30,6 @@ constexpr int kDigStartEvent = 1;
 
 constexpr PointData kMinSandData{.pos = {0, 0.03f, 2.8f}, .scale = {1, 0.67f, 0.1f}};
 constexpr PointData kMaxSandData{.pos = {0, 1.25f, 2.8f}};
-constexpr Color kFillingColor = Color::Rgb(0x55FF00);
-constexpr Color kFullColor = Color::Rgb(0xFF8900);
 
 }  // namespace
 
@@ -146,8 +144,7 @@ void ExcavatorView::PlayPsUnload(bool play) { play ? m_psUnLoadSand->Play() : m_
 
 void ExcavatorView::SetSand(float share) {
   m_sand.Show(share);
-  m_imgFill->SetFillAmount(share);
-  m_imgFill->SetColor(share >= 1 ? kFullColor : kFillingColor);
+  ShowLoadBar(*m_imgFill, share);
 }
 
 void ExcavatorView::SetFlags(bool work, bool move) {

@@ -1,0 +1,1 @@
+return { tint = "paint", color = "#8FD45A" }

@@ -1,0 +1,1 @@
+return { tint = "paint", color = "#7ADBD0" }

@@ -1,0 +1,1 @@
+return { tint = "paint", color = "#E39A62" }

@@ -1,0 +1,1 @@
+return require("auto_area")(3)

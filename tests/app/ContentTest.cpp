@@ -1,0 +1,58 @@
+#include "app/Wiring.h"
+#include "platform/content/Resources.h"
+#include "platform/content/Template.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/base/Bitmap.h"
+#include "platform/ui/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace pebblor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ContentTest : public EngineTest {
+ protected:
+  // Paths from the data folder, without their ending.
+  std::vector<std::string> Files(const char* folder, const char* ending) const {
+    std::vector<std::string> paths;
+    for (const fs::path& file : fs::recursive_directory_iterator(options.dataDir / folder)) {
+      if (file.extension() == ending) paths.push_back(file.lexically_relative(options.dataDir).replace_extension());
+    }
+    EXPECT_FALSE(paths.empty()) << folder;
+    return paths;
+  }
+};
+
+TEST_F(ContentTest, EveryTemplateLoadsWithAllItsMeshes) {
+  RegisterGameComponents();
+  Node& shelf = Node::Create("shelf");
+  shelf.SetActive(false);
+  for (const char* folder : {"Templates", "ui"}) {
+    for (const std::string& path : Files(folder, ".lua")) {
+      const Template* source = Resources::LoadTemplate(path);
+      Node* node = source ? source->Instantiate(&shelf) : nullptr;
+      ASSERT_TRUE(node) << path;
+      for (MeshRenderer* renderer : node->GetComponentsInChildren<MeshRenderer>()) renderer->GetMesh();
+    }
+  }
+}
+
+TEST_F(ContentTest, PooledTemplatesHaveNamesOfTheirOwn) {
+  std::map<fs::path, std::string> byName;
+  for (const std::string& path : Files("Templates", ".lua")) {
+    const auto [known, isNew] = byName.emplace(fs::path(path).filename(), path);
+    EXPECT_TRUE(isNew) << path << " and " << known->second;
+  }
+}
+
+TEST_F(ContentTest, EverySpriteDrawsSomething) {
+  for (const std::string& path : Files("Atlas", ".svg")) {
+    const Sprite* sprite = Sprite::Load(path);
+    ASSERT_TRUE(sprite) << path;
+    EXPECT_TRUE(std::ranges::any_of(sprite->Rasterize(32).pixels, [](Bitmap::Pixel pixel) { return pixel.a > 0; })) << path;
+  }
+}
+
+}  // namespace
+}  // namespace pebblor
