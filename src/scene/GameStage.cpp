@@ -3,8 +3,12 @@
 #include "platform/core/Random.h"
 #include "scene/CameraCtrl.h"
 #include "scene/production/MachineCtrl.h"
+#include "scene/production/autoarea/AutoAreaCtrl.h"
 #include "scene/production/machine/ForkliftView.h"
 #include "scene/production/machine/MachineCtrlView.h"
+#include "scene/transport/mining/MiningFactoryCtrl.h"
+#include "scene/transport/mining/MiningFactoryCtrlView.h"
+#include "scene/transport/mining/MiningFactoryExcavatorView.h"
 #include "scene/transport/sand/ExcavatorView.h"
 #include "scene/transport/sand/SandCtrl.h"
 #include "scene/transport/sand/SandCtrlView.h"
@@ -40,6 +44,8 @@ void WithVehicle(StageTarget target, Use use) {
       return offer(MachineCtrl::Instance().GetFirstForklift());
     case StageTarget::LastForklift:
       return offer(MachineCtrl::Instance().GetLastForklift());
+    case StageTarget::LastMiningExcavator:
+      return offer(MiningFactoryCtrl::Instance().CtrlView()->GetLastExcavator());
     case StageTarget::AnyForklift:
       return offer(AnyForklift());
     default:
@@ -69,6 +75,8 @@ void GameStage::RebuildArea(AreaType area) {
   if (area == AreaType::Sand) SandCtrl::Instance().Recycle();
   if (area == AreaType::Office) TruckCtrl::Instance().Recycle();
   if (area == AreaType::Machine) MachineCtrl::Instance().Recycle();
+  if (area == AreaType::AutoArea) AutoAreaCtrl::Instance().Recycle();
+  if (area == AreaType::MiningFactory) MiningFactoryCtrl::Instance().Recycle();
 }
 
 float GameStage::CameraSize() const { return CameraCtrl::Instance().Size(); }
@@ -83,7 +91,9 @@ void GameStage::SetCameraLookPos(StageTarget target) {
 }
 
 void GameStage::ClickSpeedUp(StageTarget vehicle) {
-  WithVehicle(vehicle, [](auto& view) { view.ClickSpeedUp(); });
+  WithVehicle(vehicle, [](auto& view) {
+    if constexpr (requires { view.ClickSpeedUp(); }) view.ClickSpeedUp();
+  });
 }
 
 Action GameStage::SpawnFx(StageTarget vehicle) {
