@@ -24,7 +24,9 @@ class FlyRewardProxy : public Component {
   void Load(const Props& props) override;
   void OnUpdate() override;
 
-  void PickHoverPoint();
+  bool IsAircraft() const { return m_curRewardType == FlyRewardType::Aircraft; }
+  void ShowModel();
+  Vec3 PickHoverPoint();
   void Fly();
   void FlyTo(Vec3 point, float seconds);
   void Expire();

@@ -16,13 +16,10 @@ class RandomRewardWindow : public BaseWindowWrapper<RandomRewardWindow> {
   void OnPreOpen() override;
   void OnPreClose() override;
 
-  void WatchAdvert();
   void Collect();
 
-  Text* m_txtTitle = nullptr;
   Text* m_txtReward = nullptr;
-  Image* m_imgIcon = nullptr;
-  Image* m_imgRewardIcon = nullptr;
+  Node* m_imgIcon = nullptr;
   // Null while the window is closed.
   RandomRewardView* m_view = nullptr;
 };

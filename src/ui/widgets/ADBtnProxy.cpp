@@ -10,7 +10,7 @@
 namespace pebblor {
 
 void ADBtnProxy::Load(const Props& props) {
-  props.Expect({"enabled", "adType", "txtTime", "hideList"});
+  props.Expect({"adType", "txtTime", "hideList"});
   m_adType = props.Get("adType", "");
   m_timePath = props.Get("txtTime", "txtTime");
   m_hideList = props.Get<std::vector<std::string>>("hideList", {});

@@ -1,0 +1,38 @@
+#include "ui/rewards/RandomRewardWindow.h"
+
+#include "model/ads/QelAdMgr.h"
+#include "platform/ui/Text.h"
+#include "scene/transport/pickup/RandomRewardView.h"
+#include "ui/rewards/RewardEffects.h"
+
+namespace pebblor {
+
+void RandomRewardWindow::OpenWindow(RandomRewardView& view) {
+  Instance().m_view = &view;
+  Open();
+}
+
+void RandomRewardWindow::InitCtrl() {
+  Bind(m_txtReward, "Root/bg/txtCount");
+  Bind(m_imgIcon, "Root/bg/imgIcon");
+  SetFreeIncomeDesc(&GetNode().Get<Text>("Root/bg/txtDesc"));
+  CloseOnClick("Root/bg/Btn_closed");
+  OnSilentClick("Root/bg/Btn_ADS", [this] { QelAdMgr::Instance().ShowRewardAD("Free Diamond", [this] { Collect(); }); });
+}
+
+void RandomRewardWindow::OnPreOpen() {
+  if (!m_view) return CloseWindow();
+  m_txtReward->SetText(FormatNumber(m_view->Reward()));
+}
+
+void RandomRewardWindow::OnPreClose() {
+  if (RandomRewardView* view = std::exchange(m_view, nullptr)) view->Hide();
+}
+
+void RandomRewardWindow::Collect() {
+  if (!m_view) return;
+  CollectDiamonds(ToInt(m_view->Reward()), *m_imgIcon);
+  CloseWindow();
+}
+
+}  // namespace pebblor
