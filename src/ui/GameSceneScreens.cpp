@@ -1,6 +1,8 @@
 #include "ui/GameSceneScreens.h"
 
 #include "ui/upgrade/BaseUpgradeWindow.h"
+#include "ui/rewards/FlyRewardWindow.h"
+#include "ui/rewards/RandomRewardWindow.h"
 
 namespace pebblor {
 
@@ -12,8 +14,8 @@ void GameSceneScreens::OpenOrderWindow(BuildingInfo& /*building*/) {}
 
 void GameSceneScreens::OpenResearchWindow(ResearchArea /*area*/, ResearchSkillType /*skill*/) {}
 
-void GameSceneScreens::OpenFlyRewardWindow(FlyRewardType /*type*/) {}
+void GameSceneScreens::OpenFlyRewardWindow(FlyRewardType type) { FlyRewardWindow::OpenWindow(type); }
 
-void GameSceneScreens::OpenRandomRewardWindow(RandomRewardView& /*pickup*/) {}
+void GameSceneScreens::OpenRandomRewardWindow(RandomRewardView& pickup) { RandomRewardWindow::OpenWindow(pickup); }
 
 }  // namespace pebblor

@@ -7,6 +7,9 @@
 #include "ui/settings/RateWindow.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
+#include "ui/offers/InterADWindow.h"
+#include "ui/rewards/OfflineWindow.h"
+#include "ui/rewards/SignWindow.h"
 
 namespace pebblor {
 
@@ -16,7 +19,9 @@ void GameScreens::ShowTipWith(std::string_view text, std::string_view value) { M
 
 void GameScreens::CloseUpgradeWindow(AreaType area) { BaseUpgradeWindow::Close(area); }
 
-void GameScreens::OpenOfflineWindow(std::int64_t /*cappedSeconds*/, std::int64_t /*realSeconds*/) {}
+void GameScreens::OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) {
+  OfflineWindow::OpenWindow(cappedSeconds, realSeconds);
+}
 
 void GameScreens::OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) {
   ChestWindow::OpenWindow(chest, std::move(rewards));
@@ -26,13 +31,13 @@ void GameScreens::OpenChestShop() { ShopWindow::OpenWindow(ShopPageType::Chest);
 
 void GameScreens::OpenTimeWarpShop() { ShopWindow::OpenWindow(ShopPageType::TimeWarp); }
 
-void GameScreens::OpenSignWindow() {}
+void GameScreens::OpenSignWindow() { SignWindow::Open(); }
 
 void GameScreens::OpenRateWindow() { RateWindow::Open(); }
 
-void GameScreens::OpenInterADWindow() {}
+void GameScreens::OpenInterADWindow() { InterADWindow::Open(); }
 
-bool GameScreens::IsInterADWindowActive() const { return false; }
+bool GameScreens::IsInterADWindowActive() const { return WindowMgr::Instance().IsOpen(ClassName<InterADWindow>()); }
 
 void GameScreens::NextGuideHint() { GuideWindow::Instance().NextHint(); }
 

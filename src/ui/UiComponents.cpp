@@ -17,6 +17,18 @@
 #include "ui/upgrade/BaseUpgradeWindow.h"
 #include "ui/widgets/ADBtnProxy.h"
 #include "ui/widgets/QelUILoopList.h"
+#include "ui/offers/ADUpWindow.h"
+#include "ui/offers/DoubleRVWindow.h"
+#include "ui/offers/InterADWindow.h"
+#include "ui/rewards/FlyRewardProxy.h"
+#include "ui/rewards/FlyRewardWindow.h"
+#include "ui/rewards/QelAdRewardPanel.h"
+#include "ui/rewards/OfflineWindow.h"
+#include "ui/rewards/RandomRewardWindow.h"
+#include "ui/rewards/SignWindow.h"
+#include "ui/missions/MissionWindow.h"
+#include "ui/missions/MissionRewardWindow.h"
+#include "ui/worlds/WorldWindow.h"
 
 namespace pebblor {
 
@@ -40,6 +52,18 @@ void RegisterUiComponents() {
   Template::Register<ShopWindow>();
   Template::Register<ResearchWindow>();
   Template::Register<ResearchUpgradeWindow>();
+  Template::Register<ADUpWindow>();
+  Template::Register<DoubleRVWindow>();
+  Template::Register<InterADWindow>();
+  Template::Register<FlyRewardProxy>();
+  Template::Register<FlyRewardWindow>();
+  Template::Register<QelAdRewardPanel>();
+  Template::Register<OfflineWindow>();
+  Template::Register<RandomRewardWindow>();
+  Template::Register<SignWindow>();
+  Template::Register<MissionWindow>();
+  Template::Register<MissionRewardWindow>();
+  Template::Register<WorldWindow>();
 
   Template::Register<SettingWindow>();
   Template::Register<LanguageWindow>();

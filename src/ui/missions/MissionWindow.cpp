@@ -10,6 +10,7 @@ namespace pebblor {
 void MissionWindow::InitCtrl() {
   Bind(m_viewTemplate, "Root/bg/Content/1");
   Bind(m_txtTotalReward, "Root/bg/Total/Reward_bg/txtReward");
+  Bind(m_txtHint, "Root/bg/Total/txtHint");
   Bind(m_btnCollect, "Root/bg/Total/Btn_collect");
   Bind(m_btnAD, "Root/bg/Total/Btn_ADS");
   m_viewTemplate->SetActive(false);
@@ -31,6 +32,7 @@ void MissionWindow::Refresh() {
   RefreshViews();
   const bool allComplete = MissionMgr::Instance().IsCurMissionAllComplete();
   m_txtTotalReward->SetText(Format("x{0}", GroupBonus()));
+  m_txtHint->SetActive(!allComplete);
   m_btnCollect->SetActive(allComplete);
   m_btnAD->SetActive(allComplete);
 }

@@ -22,6 +22,7 @@ class MissionWindow : public BaseWindowWrapper<MissionWindow> {
   Node* m_viewTemplate = nullptr;
   std::vector<MissionView> m_viewList;
   Text* m_txtTotalReward = nullptr;
+  Node* m_txtHint = nullptr;
   Node* m_btnCollect = nullptr;
   Node* m_btnAD = nullptr;
 };

@@ -1,0 +1,67 @@
+-- What the windows that offer a reward have in common.
+
+local anim = require("anim")
+local ui = require("widgets")
+
+local offers = { night = "#31479B", margin = 36 }
+
+local STAGE_TOP = ui.bandHeight + 26
+local SPARKS = { { -0.39, 0.26, 44 }, { 0.37, 0.3, 34 }, { -0.3, -0.16, 26 }, { 0.42, -0.1, 48 } }
+
+-- The root of a window that closes by its own buttons only, because closing it gives something up.
+function offers.window(class, dialog)
+  return ui.window { class, WindowInfo = { closeOnEmpty = false }, ui.node { "Root", ui.dialog(dialog) } }
+end
+
+-- A star that twinkles.
+function offers.spark(spec)
+  local node = ui.with(spec, { "Spark", sprite = "Offers/Spark", loose = true })
+  node.Animator, node.phase = { clip = anim.pulse(0.35, 1.5), phase = node.phase }, nil
+  return ui.icon(node)
+end
+
+-- A coloured backdrop under the title band, with turning rays and sparks, for a reward to stand before: color, h.
+function offers.stage(spec)
+  local node = ui.with(spec, { "Stage", color = offers.night, h = 320, radius = 28,
+    left = offers.margin, right = offers.margin, top = STAGE_TOP })
+  local decor = {
+    ui.node { "Rays", inset = 8, RectMask = {}, ui.sunburst { size = 660, color = ui.shade(node.color, 1.3) } },
+  }
+  for i, spark in ipairs(SPARKS) do
+    table.insert(decor, offers.spark { x = spark[1] * 560, y = spark[2] * node.h, size = spark[3], phase = i * 0.37 % 1 })
+  end
+  table.insert(node, 2, decor)
+  return ui.box(ui.with(node, { Shadow = { color = ui.shade(node.color, 0.65), offset = { 0, -6 } } }))
+end
+
+-- A picture that floats before a stage of the usual height: sprite.
+function offers.picture(spec)
+  return ui.icon(ui.with(spec, { "imgIcon", top = STAGE_TOP + 22, w = 400, h = 260,
+    Animator = { clip = anim.bob(10, 2.2) } }))
+end
+
+-- A number with its currency to its left, the [icon] "Image", which belongs to the label: sprite, font, fit.
+function offers.amount(spec)
+  local node = ui.with(spec, { "txtCount", text = "0", font = 60, outline = true, fit = 320, icon = "Image" })
+  local size = node.font * 1.3
+  table.insert(node, ui.icon { node.icon, sprite = node.sprite, size = size, left = -size * 1.12 })
+  node.x = (node.x or 0) + size * 0.56
+  node.sprite, node.icon = nil, nil
+  return ui.number(node)
+end
+
+-- The window's main button, which starts its advert: text.
+function offers.adButton(spec)
+  return ui.adButton(ui.with(spec, { "Btn_ADS", text = "Free", w = 380, h = 112, font = 40, bottom = 54 }))
+end
+
+-- The two ways to take a reward, side by side: as it is, by the button `name`, or doubled for an advert.
+function offers.plainOrDouble(name, bottom)
+  return {
+    ui.button { name, text = "Collect", w = 268, h = 104, left = offers.margin, bottom = bottom },
+    offers.adButton { text = "Double", w = 296, h = 104, font = 36, right = offers.margin, bottom = bottom,
+      ui.badge { value = "x2", w = 76, h = 44, font = 28, right = -10, top = -18, rot = { 0, 0, -10 } } },
+  }
+end
+
+return offers

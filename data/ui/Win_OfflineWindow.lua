@@ -1,0 +1,26 @@
+local offers = require("offers")
+local ui = require("widgets")
+
+return offers.window("OfflineWindow", { title = "Welcome back!", w = 660, h = 920,
+  ui.image { "Picture", sprite = "Offers/Night", w = 588, h = 300, top = 130,
+    offers.spark { x = -190, y = 104, size = 26 },
+    offers.spark { x = 70, y = 116, size = 20, phase = 0.5 },
+  },
+  ui.node { "Time", left = offers.margin, right = offers.margin, top = 404, h = 170,
+    ui.node { "MaxTime", top = 0, h = 52,
+      ui.counter { "Image", sprite = "UI/Icon_clock", text = "", color = ui.navy, font = 28, w = 340 },
+    },
+    ui.label { font = 30, top = 62, bottom = 0 },
+  },
+  ui.node { "Manager", left = 50, top = 144, size = 84,
+    ui.icon { "Activated", sprite = "UI/Icon_managers", inset = 0,
+      ui.icon { sprite = "UI/Icon_Check", size = 40, right = -12, bottom = -8 },
+    },
+  },
+  ui.node { "bg01", top = 584, bottom = 0,
+    ui.well { "Gold", left = offers.margin, right = offers.margin, top = 0, h = 140,
+      ui.node { "Gold", offers.amount { "Text", sprite = "UI/Icon_gold", font = 72 } },
+    },
+    offers.plainOrDouble("Btn_OK", 54),
+  },
+})
