@@ -60,6 +60,7 @@ return function(spec)
     ui.node { "Root",
       ui.sheet { title = spec.title, h = math.ceil(listTop + listHeight),
         ui.icon { "Emblem", sprite = spec.icon, size = 124, left = 22, top = -30 },
+        ui.node { "MissionTip", left = 24, top = -92, size = 0 },
         ui.scroll(ui.with({ "Box_Upgrade",
           ui.column { "list", top = 0, fit = true, gap = ROW_GAP, padding = { 0, LIST_PADDING, 0, LIST_PADDING }, row() },
         }, page)),

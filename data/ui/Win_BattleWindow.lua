@@ -1,4 +1,5 @@
 local anim = require("anim")
+local panels = require("hud_panels")
 local ui = require("widgets")
 local wallet = require("wallet")
 
@@ -21,6 +22,7 @@ local function top()
       ui.node { "Income", w = 280, h = 44,
         ui.pill { "Image", inset = 0, ui.label { color = ui.white, font = 26, wrap = false, left = 16, right = 16 } },
       },
+      panels.adUp(),
     },
     ui.iconButton { "Btn_settings", sprite = "UI/Icon_gear", right = MARGIN, top = 18, w = 84, h = 88 },
     ui.iconButton { "Btn_map", sprite = "UI/Icon_map", text = "Worlds", right = MARGIN, top = 124 },
@@ -61,6 +63,7 @@ local function bottom()
     ui.row { "Btns", left = MARGIN, bottom = BOTTOM, w = 280, h = 124, gap = 22, align = "left",
       ui.node { "BtnAchievement", size = 124,
         bigButton { "Achievement", sprite = "UI/Icon_missions", text = "Missions", ui.dot {} },
+        panels.missionTip { left = 0, bottom = 148, tail = { left = 40 } },
         ui.finger { x = 150, y = 140 },
       },
       ui.node { "BtnShop", size = 124, bigButton { "Shop", sprite = "UI/Icon_shop", text = "Shop" } },
@@ -70,4 +73,4 @@ local function bottom()
   }
 end
 
-return ui.window { "BattleWindow", style = "overlay", ui.node { "Root", top(), bottom() } }
+return ui.window { "BattleWindow", style = "overlay", ui.node { "Root", top(), bottom(), panels.flyReward() } }

@@ -20,6 +20,10 @@
 #include "ui/research/ResearchWindow.h"
 #include "ui/settings/SettingWindow.h"
 #include "ui/worlds/WorldWindow.h"
+#include "model/areas/AreaMgr.h"
+#include "ui/missions/MissionTipPanel.h"
+#include "ui/offers/ADUpPanel.h"
+#include "ui/rewards/FlyRewardProxy.h"
 
 namespace pebblor {
 namespace {
@@ -40,6 +44,10 @@ void BattleWindow::InitCtrl() {
 void BattleWindow::InitTop() {
   m_topPanel = &GetNode().Get("Root/Top/TopPanel").AddMissingComponent<TopPanel>();
   m_topPanel->InitCtrl(true);
+  m_adUpPanel = &GetNode().Get("Root/Top/TopLayout/AD_Up").AddMissingComponent<ADUpPanel>();
+  m_adUpPanel->InitCtrl();
+  Bind(m_flyRewardProxy, "Root/FlyReward");
+  m_flyRewardProxy->Init();
   Bind(m_incomeTr, "Root/Top/TopLayout/Income");
   Bind(m_txtIncome, "Root/Top/TopLayout/Income/Image/Text");
   GetNode().Get("Root/Top/Btn_study").AddMissingComponent<ResearchBtnView>();
@@ -54,6 +62,8 @@ void BattleWindow::InitBottom() {
   Bind(m_imgMissionTip, "Root/Bottom/Btns/BtnAchievement/Achievement/tip");
   Bind(m_missionGuideTr, "Root/Bottom/Btns/BtnAchievement/Click");
   m_missionGuideTr->SetActive(false);
+  m_missionTipPanel = &GetNode().Get("Root/Bottom/Btns/BtnAchievement").AddMissingComponent<MissionTipPanel>();
+  m_missionTipPanel->clickAction.AddListener([this] { m_missionGuideTr->SetActive(false); });
   Bind(m_doubleRVTimeTr, "Root/Bottom/btnDoubleRV/TimeSlider");
   Bind(m_txtDoubleRV, "Root/Bottom/btnDoubleRV/TimeSlider/Text");
   Bind(m_imgDoubleRVFill, "Root/Bottom/btnDoubleRV/TimeSlider/slider");
@@ -76,6 +86,7 @@ void BattleWindow::InitRightBtns() {
 
 void BattleWindow::OnPreOpen() {
   m_topPanel->OnPreOpen();
+  m_adUpPanel->OnPreOpen();
   RefreshMissionTip();
   RefreshDoubleRV();
   RefreshRightBtns();
@@ -85,9 +96,12 @@ void BattleWindow::OnPreOpen() {
 
 void BattleWindow::InitMsg() {
   m_topPanel->InitMsg();
+  m_adUpPanel->InitMsg();
 
   using enum SendType;
   m_listeners.Add(MissionTip, this, &BattleWindow::RefreshMissionTip);
+  m_listeners.Add(GoldChange, this, &BattleWindow::CheckMissionGuide);
+  m_listeners.Add(ShowFlyReward, m_flyRewardProxy, &FlyRewardProxy::Show);
   m_listeners.Add(UnlockMarketingExpert, this, &BattleWindow::RefreshRightBtns);
   m_listeners.Add(UnlockMarketingExpert, this, &BattleWindow::RefreshIncome);
   m_listeners.Add(ShopManagerUnlock, this, &BattleWindow::RefreshIncome);
@@ -100,7 +114,10 @@ void BattleWindow::InitMsg() {
 
 void BattleWindow::OnOpen() { m_bottomLift.Refresh(); }
 
-void BattleWindow::ClearMsg() { m_topPanel->ClearMsg(); }
+void BattleWindow::ClearMsg() {
+  m_topPanel->ClearMsg();
+  m_adUpPanel->ClearMsg();
+}
 
 void BattleWindow::OnUpdate() {
   if (WindowMgr::Instance().OpenList().size() <= 1) m_cameraInput.Update();
@@ -114,6 +131,16 @@ void BattleWindow::RefreshIncome() {
 }
 
 void BattleWindow::RefreshMissionTip() { m_imgMissionTip->SetActive(MissionMgr::Instance().CompleteCount() > 0); }
+
+// During a world's first missions, the finger points at the card as soon as its upgrade can be paid for.
+void BattleWindow::CheckMissionGuide() {
+  MissionMgr& missions = MissionMgr::Instance();
+  const MissionInfo* mission = m_missionTipPanel->CurMission();
+  if (!mission || !missions.MissionGuide()) return;
+  if (missions.GetGroup(WorldMgr::Instance().CurWorldID())->CompleteGroupCount() > 0) return;
+  const std::optional<AreaType> area = MissionMgr::HasTargetArea(mission->Type());
+  if (area && BaseAreaMgr::Of(*area).CanUpgrade()) m_missionGuideTr->SetActive(true);
+}
 
 void BattleWindow::RefreshDoubleRV() {
   m_doubleRVTimeTr->SetActive(DoubleRVMgr::Instance().InUse());

@@ -7,6 +7,9 @@
 
 namespace pebblor {
 
+class ADUpPanel;
+class FlyRewardProxy;
+class MissionTipPanel;
 class RectTransform;
 class TopPanel;
 
@@ -27,6 +30,7 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
 
   void RefreshIncome();
   void RefreshMissionTip();
+  void CheckMissionGuide();
   void RefreshDoubleRV();
   void RefreshDoubleRVTime();
 
@@ -37,11 +41,14 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   void OnManagersClick();
 
   TopPanel* m_topPanel = nullptr;
+  ADUpPanel* m_adUpPanel = nullptr;
+  FlyRewardProxy* m_flyRewardProxy = nullptr;
   Node* m_incomeTr = nullptr;
   Text* m_txtIncome = nullptr;
 
   BannerLift m_bottomLift;
   Node* m_imgMissionTip = nullptr;
+  MissionTipPanel* m_missionTipPanel = nullptr;
   Node* m_missionGuideTr = nullptr;
   Node* m_doubleRVTimeTr = nullptr;
   Text* m_txtDoubleRV = nullptr;

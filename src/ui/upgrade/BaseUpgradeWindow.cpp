@@ -9,6 +9,8 @@
 #include "ui/hud/GuideWindow.h"
 #include "ui/managers/ManagerPanel.h"
 #include "ui/upgrade/UpgradeView.h"
+#include "framework/ObjectPool.h"
+#include "ui/missions/MissionTipPanel.h"
 
 namespace pebblor {
 namespace {
@@ -78,6 +80,7 @@ void BaseUpgradeWindow::OnPreOpen() {
   RefreshPage();
   m_rootLift.Refresh();
   RefreshAreaLv();
+  if (m_isMissionTip) ShowMissionTip();
 
   m_hasUpgrade = false;
   m_tutorialFinger->SetActive(false);
@@ -107,6 +110,7 @@ void BaseUpgradeWindow::ClearMsg() {
 }
 
 void BaseUpgradeWindow::OnPreClose() {
+  RecycleMissionTip();
   if (InTutorialStep()) EndTutorialStep();
 }
 
@@ -166,6 +170,22 @@ void BaseUpgradeWindow::RefreshAreaLv() const {
 
 void BaseUpgradeWindow::OnAreaUpgradeClick() {
   if (Area().CanUpgradeArea()) Area().UpgradeArea();
+}
+
+void BaseUpgradeWindow::ShowMissionTip() {
+  Node* card = ObjectPool::Instance().Get("MissionTipPanel", &GetNode().Get("Root/bg/MissionTip"));
+  if (!card) return;
+  card->SetLocalScale(1);
+  m_missionTipPanel = &card->AddMissingComponent<MissionTipPanel>();
+  m_missionTipPanel->SetUpgradeTip(m_areaType);
+  m_missionTipClick = m_missionTipPanel->clickAction.Connect([this] {
+    if (!m_missionTipPanel->CurMission()) RecycleMissionTip();
+  });
+}
+
+void BaseUpgradeWindow::RecycleMissionTip() {
+  m_missionTipClick.Disconnect();
+  if (MissionTipPanel* tip = std::exchange(m_missionTipPanel, nullptr)) ObjectPool::Instance().Recycle(tip->GetNode());
 }
 
 bool BaseUpgradeWindow::InTutorialStep() const { return TutorialMgr::AwaitedArea() == m_areaType; }

@@ -13,6 +13,7 @@ namespace pebblor {
 
 class AreaInfo;
 class ManagerPanel;
+class MissionTipPanel;
 class RectTransform;
 class UpgradeView;
 
@@ -45,6 +46,9 @@ class BaseUpgradeWindow : public BaseWindow {
   void RefreshAreaLv() const;
   void OnAreaUpgradeClick();
 
+  void ShowMissionTip();
+  void RecycleMissionTip();
+
   // The tutorial is at the step that teaches this window.
   bool InTutorialStep() const;
   void RefreshFinger();
@@ -69,6 +73,9 @@ class BaseUpgradeWindow : public BaseWindow {
   std::optional<AreaLvView> m_areaLvView;
 
   bool m_isMissionTip = false;
+  // Borrowed from the pool; null while there is none.
+  MissionTipPanel* m_missionTipPanel = nullptr;
+  Connection m_missionTipClick;
 
   Node* m_tutorialFinger = nullptr;
   bool m_hasUpgrade = false;
