@@ -4,6 +4,7 @@
 #include "model/reminders/NoticeMgr.h"
 #include "model/signin/SignMgr.h"
 #include "model/tutorial/TutorialMgr.h"
+#include "scene/production/BuildingCtrl.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/production/autoarea/AutoAreaCtrl.h"
 #include "scene/transport/mining/MiningFactoryCtrl.h"
@@ -23,6 +24,8 @@ void BattleMgr::Init() {
   MachineCtrl::Instance().Init();
   TrainCtrl::Instance().Init();
   AutoAreaCtrl::Instance().Init();
+  BuildingCtrl::Instance().SpawnBuidling();
+  BuildingCtrl::Instance().InitMsg();
   MiningFactoryCtrl::Instance().Init();
   RandomRewardCtrl::Instance().Init();
 }

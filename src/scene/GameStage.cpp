@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 #include "scene/CameraCtrl.h"
+#include "scene/production/BuildingCtrl.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/production/autoarea/AutoAreaCtrl.h"
 #include "scene/production/machine/ForkliftView.h"
@@ -9,6 +10,7 @@
 #include "scene/transport/mining/MiningFactoryCtrl.h"
 #include "scene/transport/mining/MiningFactoryCtrlView.h"
 #include "scene/transport/mining/MiningFactoryExcavatorView.h"
+#include "scene/production/town/BuildingView.h"
 #include "scene/transport/sand/ExcavatorView.h"
 #include "scene/transport/sand/SandCtrl.h"
 #include "scene/transport/sand/SandCtrlView.h"
@@ -53,7 +55,13 @@ void WithVehicle(StageTarget target, Use use) {
   }
 }
 
+const Node* CurSiteCenter() {
+  const BuildingView* town = BuildingCtrl::Instance().CurBuilding();
+  return town && town->CurArea() ? &town->CurArea()->Center() : nullptr;
+}
+
 const Node* NodeOf(StageTarget target) {
+  if (target == StageTarget::CurBuildingArea) return CurSiteCenter();
   if (target == StageTarget::SandArea) return SandCtrl::Instance().GetSand();
   if (target == StageTarget::Machine) return MachineCtrl::Instance().GetMachine();
   if (target == StageTarget::Office) return TruckCtrl::Instance().GetOffice();

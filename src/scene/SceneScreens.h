@@ -7,7 +7,7 @@
 
 namespace pebblor {
 
-class BuildingInfo;
+class BaseAreaBuilding;
 class RandomRewardView;
 
 // What a tap in the scene opens. The scene's toasts and tutorial pages go through Screens, like the model's.
@@ -20,7 +20,7 @@ class SceneScreens {
 
   virtual void OpenUpgradeWindow(AreaType area, bool isMissionTip) = 0;
   // The order on offer or under way, for that house or road.
-  virtual void OpenOrderWindow(BuildingInfo& building) = 0;
+  virtual void OpenOrderWindow(const BaseAreaBuilding* building) = 0;
   // The research tree of that area, at the entry with that skill.
   virtual void OpenResearchWindow(ResearchArea area, ResearchSkillType skill) = 0;
   virtual void OpenFlyRewardWindow(FlyRewardType type) = 0;

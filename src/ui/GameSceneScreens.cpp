@@ -1,5 +1,6 @@
 #include "ui/GameSceneScreens.h"
 
+#include "ui/orders/OrderWindow.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
 #include "ui/rewards/FlyRewardWindow.h"
 #include "ui/rewards/RandomRewardWindow.h"
@@ -10,7 +11,9 @@ void GameSceneScreens::OpenUpgradeWindow(AreaType area, bool isMissionTip) {
   BaseUpgradeWindow::OpenWindow(area, isMissionTip);
 }
 
-void GameSceneScreens::OpenOrderWindow(BuildingInfo& /*building*/) {}
+void GameSceneScreens::OpenOrderWindow(const BaseAreaBuilding* building) {
+  OrderWindow::Instance().OpenWindow(building);
+}
 
 void GameSceneScreens::OpenResearchWindow(ResearchArea /*area*/, ResearchSkillType /*skill*/) {}
 

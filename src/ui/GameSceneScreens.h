@@ -8,7 +8,7 @@ namespace pebblor {
 class GameSceneScreens : public SceneScreens {
  public:
   void OpenUpgradeWindow(AreaType area, bool isMissionTip) override;
-  void OpenOrderWindow(BuildingInfo& building) override;
+  void OpenOrderWindow(const BaseAreaBuilding* building) override;
   void OpenResearchWindow(ResearchArea area, ResearchSkillType skill) override;
   void OpenFlyRewardWindow(FlyRewardType type) override;
   void OpenRandomRewardWindow(RandomRewardView& pickup) override;

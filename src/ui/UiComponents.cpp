@@ -7,6 +7,7 @@
 #include "ui/managers/ManagerPositionWindow.h"
 #include "ui/managers/ManagerShowWindow.h"
 #include "ui/managers/ManagersWindow.h"
+#include "ui/orders/OrderWindow.h"
 #include "ui/research/ResearchUpgradeWindow.h"
 #include "ui/research/ResearchWindow.h"
 #include "ui/rewards/ChestWindow.h"
@@ -44,6 +45,7 @@ void RegisterUiComponents() {
   Template::Register<OfficeUpgradeWindow>();
   Template::Register<AutoAreaUpgradeWindow>();
   Template::Register<MiningUpgradeWindow>();
+  Template::Register<OrderWindow>();
 
   Template::Register<ManagerPositionWindow>();
   Template::Register<ManagersWindow>();

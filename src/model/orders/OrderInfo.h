@@ -47,6 +47,8 @@ class OrderInfo {
   void DiamondRandom();
   // Gives more time and sets the order running, whatever its state.
   void AddMinute();
+  // For developers: it runs out at the next tick of its clock.
+  void UseUpTime() { m_remainTime = 0; }
 
   void Update();
   // Reads the office cards' skills again. They count from the next offer.

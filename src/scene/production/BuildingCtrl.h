@@ -32,9 +32,11 @@ class BuildingCtrl : public SingletonComponent<BuildingCtrl> {
   void GoldChange();
 
   bool HasCurArea() const;
+  // `arrived` is dropped if the world changes on the way.
   void LookAtSite(Action arrived);
 
   BuildingView* m_curBuilding = nullptr;
+  int m_worldChanges = 0;
   Listeners m_listeners;
 };
 

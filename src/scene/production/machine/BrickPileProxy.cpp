@@ -59,6 +59,10 @@ Routine BrickPileProxy::Throw(float gap) {
   const int count = std::min(m_curShowCount, static_cast<int>(m_brickList.size()));
   for (int i = 0; i < count; ++i) {
     while (Time::Now() < start + static_cast<double>(gap) * i) co_await NextFrame{};
+    BuildingView* building = BuildingCtrl::Instance().CurBuilding();
+    if (!building) co_return;
+    m_brickList[i].Fly(building->GetBrickPoint(), kBrickFlyTime);
+    building->AddBrick(kBrickFlyTime);
   }
 }
 

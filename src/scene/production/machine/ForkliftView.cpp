@@ -226,7 +226,12 @@ void ForkliftView::FindTarget() {
   }
 }
 
-std::optional<Vec3> ForkliftView::ReserveSitePoint() { return {}; }
+std::optional<Vec3> ForkliftView::ReserveSitePoint() {
+  m_buildingPoint = BuildingCtrl::Instance().GetCanUsePoint(GetNode().Position());
+  if (!m_buildingPoint) return {};
+  m_buildingPoint->SetInUse(true);
+  return m_buildingPoint->GetPos();
+}
 
 std::optional<Vec3> ForkliftView::ReserveCarriage() {
   TrainView* train = TrainCtrl::Instance().GetCanUseTrainView(GetNode().Position());

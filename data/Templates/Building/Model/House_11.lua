@@ -1,0 +1,1 @@
+return require("houses").pieces(11)

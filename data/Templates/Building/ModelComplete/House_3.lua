@@ -1,0 +1,1 @@
+return require("houses").finished(3)

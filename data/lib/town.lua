@@ -1,0 +1,190 @@
+-- The town's ground and its six sites. A site is a row of four plots on one side of the avenue, with its road in front.
+
+local s = require("solids")
+local c = require("palette")
+local plan = require("plan")
+local gardens = require("gardens")
+
+local town = {}
+
+local STREETS, AVENUE = plan.townStreets, plan.townAvenue
+local KERB, KERB_HEIGHT = 0.16, 0.035
+local PLOT_WIDTH = 1.7
+local ROW_DEPTH = STREETS.z[1] - STREETS.z[2]
+local ROW_START = AVENUE.width / 2 + KERB
+local ROW_LENGTH = STREETS.halfLength - ROW_START
+local ROAD_SEGMENTS = 16
+-- From the middle of a house to the middle of the street behind it, and in front.
+town.BEHIND = 1.12
+local AHEAD = town.BEHIND - ROW_DEPTH
+local PLOT_DEPTH = ROW_DEPTH - STREETS.width - 2 * KERB
+local PLOT_MIDDLE = (town.BEHIND + AHEAD) / 2
+
+local MEADOW, EARTH, TRACK = "#BFDC7C", "#E2BE86", "#EBD3A2"
+local PAVEMENT = "#E9ECF2"
+local BLOSSOM, AUTUMN = "#FFA8C8", "#FFB23E"
+
+-- Nearest first: the row, the side of the avenue, and the house numbers outwards from it.
+local SITES = {
+  { 1, 1, { 1, 2, 3, 4 } }, { 1, -1, { 5, 6, 7, 8 } },
+  { 2, 1, { 9, 10, 11, 12 } }, { 2, -1, { 4, 12, 2, 10 } },
+  { 3, 1, { 8, 7, 6, 5 } }, { 3, -1, { 3, 11, 1, 9 } },
+}
+
+-- A site's origin is in line with its houses, half way along the row.
+local function originOf(site) return { site[2] * (ROW_START + ROW_LENGTH / 2), 0, STREETS.z[site[1]] - town.BEHIND } end
+local function plotX(site, index) return site[2] * (index - 2.5) * PLOT_WIDTH end
+
+-- Streets -------------------------------------------------------------------------------------------------------------
+
+-- Both run along z.
+local function asphalt(width, length, dashes)
+  return { s.patch { width, length, c.road },
+    s.row(dashes, { 0, 0, length / math.max(dashes, 1) }, s.patch { 0.035, 0.2, c.cream, pos = { 0, 0.003, 0 } }) }
+end
+
+local function pavement(length, color) return s.box { KERB, KERB_HEIGHT, length, color or PAVEMENT, foot = 0.2, drop = "bottom" } end
+
+local function zebra(width)
+  local stripes = math.floor(width / 0.15)
+  return s.row(stripes, { width / stripes, 0, 0 }, s.patch { 0.08, 0.26, c.white, pos = { 0, 0.003, 0 } })
+end
+
+local function road(site)
+  local length = ROW_LENGTH / ROAD_SEGMENTS
+  local heading = { 0, 90 * site[2], 0 }
+  local function piece(name, y, z, solids) return { name, pos = { 0, y, z }, rot = heading, Mesh = { solids, shadow = false } } end
+  return { "Road", pos = { 0, 0, AHEAD }, s.times(ROAD_SEGMENTS, function(index)
+    local slab = pavement(length, index % 2 == 0 and c.dark(PAVEMENT, 0.04) or nil)
+    return { "Segment", pos = { site[2] * ((index - 0.5) * length - ROW_LENGTH / 2), 0, 0 },
+      piece("Kerb", 0, (STREETS.width + KERB) / 2, slab),
+      piece("Asphalt", 0.012, 0, index == 1 and { asphalt(STREETS.width, length, 0), zebra(STREETS.width) } or asphalt(STREETS.width, length, 1)),
+      piece("Kerb", 0, -(STREETS.width + KERB) / 2, slab),
+    }
+  end) }
+end
+
+-- A length of finished road along x, to stand for all of them in a picture.
+function town.roadSample(length)
+  return { rot = { 0, 90, 0 }, s.at(0, 0.012, 0, asphalt(STREETS.width, length, 4)),
+    s.mirror(s.at((STREETS.width + KERB) / 2, 0, 0, pavement(length))) }
+end
+
+-- The street by the railway and the avenue are there from the start.
+local function mainStreets()
+  local top, bottom = STREETS.z[1] - STREETS.width / 2, STREETS.z[#STREETS.z] - STREETS.width / 2
+  local solids = {
+    { pos = { 0, 0.012, STREETS.z[1] }, rot = { 0, 90, 0 }, asphalt(STREETS.width, 2 * STREETS.halfLength, 35) },
+    s.mirror { pos = { ROW_START + ROW_LENGTH / 2, 0, top - KERB / 2 }, rot = { 0, 90, 0 }, pavement(ROW_LENGTH) },
+    s.at(0, 0.012, (top + bottom) / 2, asphalt(AVENUE.width, top - bottom, 18)),
+    { pos = { 0, 0, bottom - KERB / 2 }, rot = { 0, 90, 0 }, pavement(2 * ROW_START) },
+    s.at(0, 0.016, top - 0.2, zebra(AVENUE.width)),
+  }
+  for row = 1, #STREETS.z - 1 do
+    local x, middle = ROW_START - KERB / 2, STREETS.z[row] - ROW_DEPTH / 2
+    solids[#solids + 1] = s.mirror(s.at(x, 0, middle, pavement(ROW_DEPTH - STREETS.width), s.at(0, 0, -0.8, gardens.lamp())),
+      s.patch { KERB, STREETS.width, c.road, pos = { x, 0.012, STREETS.z[row + 1] } })
+  end
+  return solids
+end
+
+-- Pennants on a line across the avenue, high enough for a loaded forklift.
+local function bunting(z)
+  local colors, reach, count = { c.red, c.gold, c.blue, c.green, c.pink }, ROW_START - KERB / 2, 9
+  local function at(share) return { reach * (2 * share - 1), 0.82 - 0.4 * share * (1 - share), 0 } end
+  return s.at(0, 0, z,
+    s.mirror(s.cylinder { 0.022, 0.86, c.white, segments = 5, pos = { reach, 0, 0 } },
+      s.sphere { 0.04, c.gold, segments = 6, pos = { reach, 0.88, 0 } }),
+    s.pipe { s.times(5, function(index) return at((index - 1) / 4) end), 0.006, c.white, segments = 3 },
+    s.times(count, function(index)
+      return s.polygon { { { -0.05, 0 }, { 0.05, 0 }, { 0, -0.13 } }, colors[index % #colors + 1], glow = 0.4,
+        pos = at(index / (count + 1)), rot = { -90, 0, 0 } }
+    end))
+end
+
+-- Bare ground ---------------------------------------------------------------------------------------------------------
+
+-- What waits on a plot. It is small and low, and ends up inside the house.
+local supplies = {
+  { s.heap { 0.17, 0.13, c.sand, segments = 7 } },
+  { s.box { 0.26, 0.03, 0.22, c.wood, drop = "bottom" }, s.box { 0.22, 0.06, 0.18, c.brick, pos = { 0, 0.03, 0 }, foot = 0.2, drop = "bottom" },
+    s.box { 0.11, 0.06, 0.18, c.light(c.brick, 0.15), pos = { 0.055, 0.09, 0 }, foot = 0.2, drop = "bottom" } },
+  { s.row(2, { 0, 0, 0.09 }, s.box { 0.34, 0.04, 0.07, c.wood, drop = "bottom" }),
+    s.box { 0.32, 0.04, 0.07, c.light(c.wood), pos = { 0, 0.04, 0 }, rot = { 0, 20, 0 }, drop = "bottom" } },
+}
+
+local function barePlot(kind)
+  local outline = s.rect(-0.62, -0.44, 0.62, 0.44)
+  return {
+    s.polygon { s.rounded(s.rect(-0.74, -0.6, 0.74, 0.52), 0.16, true, 2), EARTH, pos = { 0, 0.004, 0 } },
+    s.ribbon { outline, 0.025, c.cream, closed = true, pos = { 0, 0.008, 0 } },
+    s.times(4, function(corner) return s.patch { 0.07, 0.07, c.orange, pos = { outline[corner][1], 0.011, outline[corner][2] } } end),
+    s.times(3, function(index)
+      return s.cone { 0.05, 0.022, index == 2 and c.stone or c.mix(MEADOW, c.leaves, 0.45), segments = 4, drop = "bottom",
+        pos = { 0.5 * index - 1 + s.random(-0.15, 0.15), 0, s.random(-0.92, -0.7) } }
+    end),
+    s.at(0, 0, 0.02, supplies[kind % #supplies + 1]),
+  }
+end
+
+local function bareSite(site, number)
+  return { pos = originOf(site),
+    s.times(4, function(index) return s.at(plotX(site, index), 0, 0, barePlot(index + number)) end),
+    s.patch { ROW_LENGTH, STREETS.width, TRACK, pos = { 0, 0.003, AHEAD } },
+    s.at(0, 0.006, AHEAD, s.row(2, { 0, 0, 0.3 }, s.patch { ROW_LENGTH, 0.07, EARTH })),
+  }
+end
+
+function town.ground()
+  local x, z = plan.town.x, plan.town.z
+  local width, depth = x[2] - x[1], z[2] - z[1]
+  local boundary = { { x[1] + 0.08, z[2] - 1 }, { x[1] + 0.08, z[1] + 0.08 }, { x[2] - 0.08, z[1] + 0.08 }, { x[2] - 0.08, z[2] - 1 } }
+  return {
+    s.box { width, 0.12, depth, MEADOW, pos = { 0, -0.12, (z[1] + z[2]) / 2 }, drop = "bottom" },
+    s.ribbon { boundary, 0.14, c.leaves, height = 0.12 },
+    mainStreets(),
+    bunting(STREETS.z[1] - 0.9),
+    s.times(#SITES, function(number) return bareSite(SITES[number], number) end),
+  }
+end
+
+-- Sites ---------------------------------------------------------------------------------------------------------------
+
+local function grass()
+  return { "Grass", Mesh = { shadow = false,
+    s.patch { ROW_LENGTH, PLOT_DEPTH, c.grass, pos = { 0, 0.024, PLOT_MIDDLE } },
+    s.times(20, function(index)
+      return s.at((index % 5 - 2) * PLOT_WIDTH * 0.99 + s.random(-0.03, 0.03), 0.03, s.random(-0.95, 0.1),
+        gardens.flower(({ c.white, c.gold, c.pink })[index % 3 + 1]))
+    end),
+  } }
+end
+
+-- One between each two gardens and at the far end, and some behind.
+local function trees(site, number)
+  local kinds = { gardens.tree(c.leaves), gardens.tree(BLOSSOM), gardens.fir(), gardens.tree(AUTUMN), gardens.tree("#6FCB4B") }
+  return { "Tree", Mesh = s.times(4, function(index)
+    local x = plotX(site, index + 0.5)
+    return {
+      { pos = { x, 0, -0.78 }, scale = s.random(0.95, 1.15), kinds[(index + number) % #kinds + 1] },
+      { pos = { x, 0, 0.36 }, scale = s.random(1.1, 1.35), kinds[(index + number) % 2 == 0 and 1 or 3] },
+    }
+  end) }
+end
+
+function town.sites()
+  return s.times(#SITES, function(number)
+    local site = SITES[number]
+    return { "Bld_" .. number, pos = originOf(site),
+      road(site),
+      s.times(4, function(index)
+        local house = site[3][index]
+        return { "B_" .. index, pos = { plotX(site, index), 0, 0 }, { "House_" .. house }, gardens.pieces(house) }
+      end),
+      grass(),
+      trees(site, number),
+    }
+  end)
+end
+
+return town
