@@ -282,7 +282,7 @@ return function(variant)
       hopper(look),
       conveyor(look),
       { "Sand_content" },
-      markers.arrow { pos = { 5.6, 1, -3.9 } },
+      markers.arrow { pos = { 6.1, 0.75, -3.1 } },
     },
   }
 end
