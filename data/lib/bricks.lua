@@ -14,7 +14,7 @@ local bricks = {
 -- Look 0 is the raw brick; 1 and 2 are two shades of the fired one.
 function bricks.color(kind, look)
   local color = bricks.colors[kind]
-  if look == 0 then return c.mix(color, bricks.clay, 0.65) end
+  if look == 0 then return c.mix(c.light(color, 0.35), bricks.clay, 0.4) end
   return look == 2 and c.light(color, 0.16) or color
 end
 

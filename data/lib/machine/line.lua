@@ -13,7 +13,7 @@ local line = {}
 
 local RAW_END_Z = layout.kilnZ + 0.15
 local FIRED_START_Z = layout.kilnZ - 0.15
-local RAW_WIDTH, LANE_WIDTH, MOST_LANES = 0.24, 0.21, 3
+local RAW_WIDTH, LANE_WIDTH, MOST_LANES = 0.26, 0.22, 3
 -- In a belt animator's seconds: a raw brick's ride, and a fired one's.
 local RAW_RIDE, FIRED_RIDE = 3, 12
 -- A press strikes once a production cycle.
@@ -27,7 +27,7 @@ function line.works(theme, index, level)
       parts.box { 0.56, 0.07, 0.46, c.steel },
       parts.block { 0.5, 0.4, 0.4, theme.body, foot = 0.15, pos = { 0, 0.07, 0 } },
       parts.box { 0.2, 0.1, 0.2, theme.trim, taper = { 1.35, 1.35 }, pos = { 0, 0.47, 0.04 } },
-      parts.box { 0.26, 0.16, 0.06, c.chrome, pos = { 0, top - 0.03, -0.22 } }),
+      parts.box { 0.28, 0.17, 0.06, c.chrome, pos = { 0, top - 0.03, -0.22 } }),
     parts.conveyor(RAW_WIDTH, layout.dieZ, RAW_END_Z, c.chrome),
     s.at(0, 0, layout.pressZ,
       s.mirror(
@@ -40,14 +40,14 @@ function line.works(theme, index, level)
 end
 
 local function press(theme, x)
-  local stroke = { 0, -0.2, 0 }
+  local stroke = { 0, -0.15, 0 }
   return { "Press", pos = { x, 0, layout.pressZ }, MachineBtnAnimEvent = {},
     Animator = { clip = { loop = true, length = CYCLE, events = { { STRIKE, "Press" } },
       { "Ram", move = { { 0, 0 }, { STRIKE - 0.25, 0 }, { STRIKE, stroke, "InQuad" }, { STRIKE + 0.15, stroke },
         { STRIKE + 0.8, 0, "OutBack" } } },
       { "Flywheel", turn = { { 0, 0 }, { CYCLE, { -360, 0, 0 } } } },
     } },
-    { "Ram", pos = { 0, layout.beltY + 0.22, 0 }, Mesh = {
+    { "Ram", pos = { 0, layout.beltY + 0.24, 0 }, Mesh = {
       parts.block { 0.3, 0.1, 0.15, theme.body },
       parts.hazard { 0.24, 0.04, pos = { 0, 0.045, -0.077 } },
       parts.drum { 0.035, 0.3, c.white, segments = 6, pos = { 0, 0.1, 0 } } } },
@@ -74,7 +74,7 @@ function line.entrances()
     s.times(layout.lines, function(index)
       return { "Entrance" .. index, pos = { 0, 0, layout.lineX(index) - originX },
         { "Brick_04", pos = { 0.05, 0, 0 }, rot = { 0, 90, 0 }, scale = { 1, 1, 0 }, active = false,
-          Mesh = { parts.box { bricks.size[1], bricks.size[2], 0.3, bricks.clay, foot = 0.2 } } },
+          Mesh = { parts.box { 0.19, 0.085, 0.3, bricks.clay, foot = 0.2 } } },
         path("Path", { originZ - layout.pressZ, 0, 0 }, { originZ - RAW_END_Z, 0, 0 }),
       }
     end),
@@ -82,7 +82,7 @@ function line.entrances()
 end
 
 local function countLabel(color)
-  return { "M3_boxtip1", pos = { 0.05, 0.02, -0.34 },
+  return { "M3_boxtip1", pos = { -0.4, 0, -0.33 },
     ui.world { w = 136, h = 42, scale = 0.0045,
       ui.pill { "bg", color = c.alpha(c.dark(color, 0.55), 0.92), inset = 0 },
       ui.number { "Text", text = "0/0", font = 29, color = c.white, wrap = false, left = 8, right = 8 } },

@@ -88,12 +88,27 @@ local function kilnMouth(theme, index)
     parts.box { width + 0.14, 0.04, 0.16, bricks.colors[index], pos = { 0, 0.42, -0.03 } })
 end
 
+-- A few bricks that stand out from an oven's front and roof.
+local function brickwork(length, color)
+  local half = layout.kilnDepth / 2
+  return s.times(math.floor(length / 0.16) - 1, function(index)
+    local x, shade = index * 0.16 - length / 2 + 0.02, index % 2 == 0 and c.light(color, 0.2) or c.dark(color, 0.12)
+    local angle = math.rad(15 + 30 * (index * 2 % 5))
+    return {
+      s.pane { 0.11, 0.05, shade, pos = { x, 0.14 + index % 3 * 0.075, -half - 0.003 } },
+      s.patch { 0.11, 0.06, shade, pos = { x, KILN_WALL + 0.179 * math.sin(angle), -half * 0.98 * math.cos(angle) },
+        rot = { -math.deg(math.atan(0.18 * math.cos(angle), half * math.sin(angle))), 0, 0 } },
+    }
+  end)
+end
+
 -- Up to level 2 each line has an oven of its own; then one tunnel serves them all.
 local function kilns(theme, level)
   local least, most = layout.span(level)
   local function oven(x, length, ribs, color)
     return s.at(x, 0, 0, vault(length, 0.18, color),
       s.row(ribs, { (length - 0.14) / (ribs - 1), 0, 0 }, vault(0.06, 0.18, level == 5 and c.gold or theme.wall, 0.018)),
+      color == theme.kiln and brickwork(length, color),
       parts.box { length + 0.08, 0.07, layout.kilnDepth + 0.08, c.stone },
       s.at(-length / 2, 0.1, 0,
         parts.box { 0.04, 0.24, 0.28, c.steel },
@@ -105,14 +120,23 @@ local function kilns(theme, level)
     s.times(level, function(index) return kilnMouth(theme, index) end))
 end
 
--- By level: { x, height, radius }. They stand between the lines, where they hide no belt.
+-- By level: { x, height, radius }. They stand where they hide no belt.
 local CHIMNEYS = {
-  { { 0.7, 1.05, 0.085 } },
-  { { 0.7, 1.2, 0.09 }, { -0.45, 1.05, 0.085 } },
-  { { 1.95, 1.5, 0.12 }, { 0.75, 0.95, 0.07 }, { -0.4, 0.95, 0.07 } },
-  { { 1.95, 1.8, 0.14 }, { 0.75, 1, 0.075 }, { -0.4, 1, 0.075 }, { -1.55, 1, 0.075 } },
-  { { 3.05, 2.1, 0.16 }, { 1.9, 1.7, 0.125 }, { 0.75, 1.05, 0.08 }, { -0.4, 1.05, 0.08 }, { -1.55, 1.05, 0.08 } },
+  { { 0.62, 1.05, 0.085 } },
+  { { 0.62, 1.25, 0.095 }, { -0.68, 0.85, 0.07 } },
+  { { 1.92, 1.5, 0.12 } },
+  { { 1.92, 1.85, 0.145 } },
+  { { 3.1, 2.15, 0.16 }, { 2.68, 1.7, 0.125 } },
 }
+
+-- On the tunnel's roof, over each line that has no chimney.
+local function fan(theme, index)
+  return { "Fan", pos = { layout.lineX(index), KILN_WALL + 0.14, layout.kilnZ },
+    Mesh = { parts.drum { 0.16, 0.09, theme.wall, segments = 8 }, s.disc { 0.13, c.tyre, segments = 8, pos = { 0, 0.092, 0 } } },
+    { "Blades", pos = { 0, 0.097, 0 }, Animator = { clip = anim.spin({ 0, 360, 0 }, 1.1), phase = index / 7 },
+      Mesh = { s.around(3, s.polygon { { { 0, -0.02 }, { 0.06, 0.105 }, { -0.045, 0.11 } }, theme.trim }) } },
+  }
+end
 
 local function chimney(theme, spec)
   local x, height, radius = table.unpack(spec)
@@ -175,6 +199,7 @@ local function emblem(x, y)
   }
 end
 
+local WORKER_LINES = { 1, 2, 4 }
 local SILO_X = { 1.85, 2.42, 2.99 }
 local SILO_HEIGHTS = { {}, {}, { 1.1 }, { 1.35, 1.15 }, { 1.45, 1.7, 1.45 } }
 
@@ -200,15 +225,15 @@ local function nextPlot(theme, index)
   local outline = s.rect(-0.46, -1.75, 0.46, 1.75)
   outline[#outline + 1] = outline[1]
   return { "line_bg", pos = within(layout.lineX(index) - 0.3, 0, -6.9), Mesh = { s.at(0.3, 0, 1.5,
-    parts.paint { -0.5, -1.79, 0.5, 1.79, c.mix(theme.slab, theme.body, 0.16), layer = 2 },
+    parts.paint { -0.5, -1.79, 0.5, 1.79, c.mix(c.concrete, c.blue, 0.22), layer = 2 },
     s.along(outline, 0.245, s.patch { 0.04, 0.14, c.white, pos = { 0, 0.009, 0 } }),
     s.mirror(props.cone { pos = { 0.36, 0, -1.65 } }, props.cone { pos = { 0.36, 0, 1.65 } })) } }
 end
 
--- What lies about on the ground of the lines after that.
+-- The ground of the lines after that.
 local function stores(theme, level)
   return s.times(layout.lines, function(index)
-    return index > level + 1 and s.at(layout.lineX(index), 0, 0, props.stock(theme, index))
+    return index > level + 1 and s.at(layout.lineX(index), 0, 0, props.spareGround(theme, index))
   end)
 end
 
@@ -217,6 +242,13 @@ return function(theme, level)
     { "Works", pos = within(0, 0, 0), Mesh = { works(theme, level), stores(theme, level) },
       s.times(level, function(index) return line.movers(theme, layout.entranceX(index, level)) end),
       s.times(#CHIMNEYS[level], function(index) return smoke(CHIMNEYS[level][index]) end),
+      s.times((level + 1) // 2, function(index)
+        local x = layout.entranceX(WORKER_LINES[index], level)
+        return props.worker(theme, { x - 0.42, 0, layout.pressZ - 0.3 }, 60 + 25 * index)
+      end),
+      level >= 3 and s.times(math.min(level, 4), function(index)
+        return (index ~= 3 or level == 5) and fan(theme, index)
+      end),
       level == 5 and emblem(SILO_X[2], SILO_HEIGHTS[level][2] + 0.28),
     },
     sandFlow(),

@@ -2,6 +2,7 @@
 
 local s = require("solids")
 local c = require("palette")
+local v = require("vehicles")
 local bricks = require("bricks")
 local parts = require("machine.parts")
 
@@ -97,17 +98,35 @@ local LOCAL_COLOR = {
 function props.large(theme, spec) return LOCAL_COLOR[theme.props].large(spec) end
 function props.small(theme, spec) return LOCAL_COLOR[theme.props].small(spec) end
 
--- What is stored on the ground of production line `index`, about x = 0, until it is marked out.
-function props.stock(theme, index)
+-- What is kept on the spare ground of production line `index`, about x = 0, until that line is marked out.
+local function stock(theme, index)
   if index == 3 then
-    return { s.heap { 0.36, 0.3, c.sand, rough = 0.02, pos = { 0.05, 0, -4.2 } },
-      props.sacks { c.cream, pos = { 0.05, 0, -5.2 } }, props.barrels { theme.body, pos = { 0.1, 0, -6.1 } } }
+    return { props.sacks { c.cream, pos = { 0.05, 0, -4.1 } }, props.small(theme, { pos = { 0.2, 0, -4.9 } }),
+      props.barrels { theme.body, pos = { 0.1, 0, -5.6 } },
+      s.heap { 0.36, 0.3, c.sand, to = c.light(c.sand, 0.4), rough = 0.03, flat = true, pos = { 0.03, 0, -6.55 } } }
   elseif index == 4 then
-    return { props.tubes { theme.trim, pos = { 0, 0, -4.4 } }, props.crate { 0.26, pos = { -0.1, 0, -5.4 } },
-      props.crate { 0.18, pos = { 0.18, 0, -5.55 }, rot = { 0, 25, 0 } }, props.bricks { 1, pos = { 0, 0, -6.4 } } }
+    return { props.tubes { theme.trim, pos = { 0, 0, -4.2 } }, props.small(theme, { pos = { 0.15, 0, -5 } }),
+      props.crate { 0.26, pos = { -0.12, 0, -5.7 } }, props.crate { 0.18, pos = { 0.18, 0, -5.85 }, rot = { 0, 25, 0 } },
+      props.bricks { 1, pos = { 0, 0, -6.6 } } }
   end
-  return { props.large(theme, { pos = { 0, 0, -4.5 } }), props.bricks { 1, pos = { 0, 0, -5.6 } },
-    props.tubes { c.stone, pos = { 0, 0, -6.4 }, rot = { 0, 90, 0 } } }
+  return { props.large(theme, { pos = { 0, 0, -4.4 } }), props.small(theme, { pos = { -0.1, 0, -5.2 } }),
+    props.bricks { 1, pos = { 0, 0, -5.8 } }, props.tubes { c.stone, pos = { 0, 0, -6.6 }, rot = { 0, 90, 0 } } }
+end
+
+function props.spareGround(theme, index)
+  local outline = s.rounded(s.rect(-0.5, -7.12, 0.5, -3.68), 0.16, true, 2)
+  return { s.polygon { outline, theme.spare, pos = { 0, 0.008, 0 } },
+    s.ribbon { outline, 0.045, c.white, closed = true, height = 0.025 }, stock(theme, index) }
+end
+
+-- A worker in a hard hat, as a node that looks about.
+function props.worker(theme, pos, yaw)
+  return { "Worker", pos = pos, rot = { 0, yaw, 0 },
+    Mesh = { s.mirror(parts.box { 0.045, 0.11, 0.055, c.dark(theme.body, 0.4), pos = { 0.03, 0, 0 } }),
+      v.driver { 0.25, hat = c.yellow, pos = { 0, 0.1, 0 } } },
+    Animator = { clip = { loop = true, ease = "InOutSine",
+      { turn = { { 0, 0 }, { 1.5, 0 }, { 2, { 0, 60, 0 } }, { 3.2, { 0, 60, 0 } }, { 3.7, 0 } } } }, phase = yaw / 360 },
+  }
 end
 
 return props

@@ -8,6 +8,12 @@
 #include "scene/PathProxy.h"
 
 namespace pebblor {
+namespace {
+
+// One brick on a belt stands for a whole batch.
+constexpr float kRidingScale = 1.3f;
+
+}  // namespace
 
 RidingBrick& RidingBrick::FreeOf(std::vector<RidingBrick>& list) {
   const auto free = std::ranges::find(list, nullptr, &RidingBrick::Brick);
@@ -19,8 +25,7 @@ void RidingBrick::Start(int brickTypeID, int look, LinePathProxy& path) {
   m_path = &path;
   m_progress = 0;
   if (!m_brick) return;
-  // A carriage may have had it last, at another size.
-  m_brick->SetLocalScale(1);
+  m_brick->SetLocalScale(kRidingScale);
   m_brick->SetPosition(path.GetPoint(0).pos);
 }
 
