@@ -30,7 +30,7 @@ local function burst()
   for i = 1, SPARK_COUNT do
     local angle, reach = math.rad(-15 + 210 * (i - 1) / (SPARK_COUNT - 1)), 280 + i * 53 % 170
     table.insert(clip, { sparkName(i), active = { { 0, false }, { LID_TIME, true } },
-      move = { { LID_TIME, 0 }, { 0.9, { reach * math.cos(angle), reach * math.sin(angle), 0 }, "OutCubic" } },
+      move = { { LID_TIME, 0 }, { 0.9, { reach * math.cos(angle), reach * math.sin(angle), 0 }, "OutQuad" } },
       turn = { { LID_TIME, 0 }, { 0.9, { 0, 0, 140 } } },
       grow = { { 0.5, 1 }, { 0.9, 0, "InQuad" } } })
   end
@@ -60,11 +60,13 @@ local function chest()
   }
 end
 
+local function star() return ui.icon { sprite = "UI/Icon_star", size = 38 } end
+
 -- It grows out of the chest.
 local function revealCard()
   return ui.node { "Info", size = 0, y = CHEST_Y + 40,
     ui.node { "item", w = 380, h = 500, y = 440,
-      ui.sunburst { size = 760, color = "#FFE98A" },
+      ui.sunburst { size = 760, color = "#C9F1FF" },
       ui.card { "bg", Image = { cornerScale = 1.4 } },
       ui.outlined { "txtName", font = 46, wrap = false, left = 20, right = 20, top = 10 },
       managers.portrait { "iconBG", size = 270, top = 78 },
@@ -72,6 +74,8 @@ local function revealCard()
         ui.icon { "imgIcon", sprite = "UI/cardIcon", size = 60 },
         ui.number { "txtCount", text = "x1", font = 48, outline = true, fit = 260 },
       },
+      -- Seen on a card of gold, which has no level bar to cover them.
+      ui.row { "Stars", bottom = 35, h = 38, gap = 10, star(), star(), star() },
       ui.bar { left = 110, right = 28, bottom = 32, h = 44, font = 28, value = "0/4", label = "txtExp",
         fill = { left = 16, right = 4, top = 4, bottom = 4 } },
       ui.badge { "Lv", value = "Lv 1", color = ui.orange, font = 28, left = 26, w = 112, h = 48, bottom = 32,

@@ -3,20 +3,23 @@ local ui = require("widgets")
 
 -- A button with a word above its price.
 local function priced(spec, text, sprite)
-  return ui.plate(ui.with(spec, { h = 124, bottom = 0, Button = {},
-    ui.label { "Label", text = text, font = 28, outline = ui.shade(spec.color, 0.42), wrap = false,
-      left = 14, right = 14, top = 10 },
-    ui.icon { sprite = sprite, size = 50, x = -52, bottom = 22 },
-    ui.number { "txtCost", font = 36, outline = ui.shade(spec.color, 0.42), wrap = false, align = "left",
-      w = 130, x = 45, bottom = 22 },
-  }))
+  local outline = ui.shade(spec.color, 0.42)
+  return ui.plate(ui.with({ h = 124, bottom = 0, Button = {}, HorizontalLayout = { spacing = 8, padding = { 0, 34, 0, 0 } },
+    ui.label { "Label", text = text, font = 28, outline = outline, wrap = false, left = 14, right = 14, top = 10,
+      loose = true },
+    ui.icon { sprite = sprite, size = 50 },
+    ui.number { "txtCost", font = 36, outline = outline, fit = 180 },
+  }, spec))
 end
 
 return ui.window { "ResearchUpgradeWindow",
   ui.node { "Root",
     ui.dialog { title = "Research", w = 660, h = 900,
-      ui.sunburst { size = 380, top = ui.bandHeight - 20, color = "#FFE9A8" },
-      tile { top = ui.bandHeight + 62, scale = 1.25 },
+      ui.box { "Stage", color = "#2C5AA8", radius = 24, left = 32, right = 32, top = ui.bandHeight + 22, h = 288,
+        RectMask = {},
+        ui.sunburst { size = 620, color = "#5E9BF0" },
+      },
+      tile { top = ui.bandHeight + 58, scale = 1.18 },
       ui.node { "Content", left = 32, right = 32, top = 426, h = 214,
         ui.card { "bg",
           ui.number { font = 36, color = ui.deepBlue, wrap = false, left = 20, right = 20, top = 12 },

@@ -2,7 +2,8 @@ local anim = require("anim")
 local tile = require("research")
 local ui = require("widgets")
 
-local TABS_TOP = ui.bandHeight + 18
+local TABS_TOP = ui.bandHeight + 20
+local SQUARE = 74
 
 local function cell()
   return tile {
@@ -16,20 +17,30 @@ local function cell()
   }
 end
 
+local function graphPaper()
+  local lines = {}
+  for i = 1, 9 do table.insert(lines, ui.image { "Line", color = "#FFFFFF12", left = i * SQUARE, w = 2 }) end
+  for i = 2, 20 do table.insert(lines, ui.image { "Line", color = "#FFFFFF12", top = i * SQUARE, h = 2 }) end
+  return lines
+end
+
 local function tab(name, text, sprite, place)
-  return ui.tab(ui.with(place, { name, text = text, top = TABS_TOP, w = 340, h = 88,
+  return ui.tab(ui.with({ name, text = text, top = TABS_TOP, w = 340, h = 88,
     label = { font = 32, left = 92, right = 20, top = 4, bottom = 12 },
     ui.icon { sprite = sprite, size = 60, left = 24, y = 4 },
-  }))
+  }, place))
 end
 
 return ui.window { "ResearchWindow", style = "sheet", WindowInfo = { mask = true, defaultPos = { 0, -1700, 0 } },
   ui.node { "Root",
     ui.sheet { title = "Research", top = 230, bottom = 0,
+      ui.image { "Blueprint", color = "#24488C", left = 5, right = 5, top = ui.bandHeight + 6, bottom = -400, RectMask = {},
+        graphPaper(),
+      },
+      ui.image { "Shelf", color = "#17306A", left = 5, right = 5, top = ui.bandHeight + 6, h = 114 },
       tab("Sand", "Sand", "UI/Icon_excavator", { left = 28 }),
       tab("Factory", "Factory", "UI/Icon_machine", { right = 28 }),
-      ui.well { color = "#2C5AA8", left = 16, right = 16, top = TABS_TOP + 98, bottom = 14 },
-      ui.scroll { "Box_Study01", left = 16, right = 16, top = TABS_TOP + 104, bottom = 18, QelUILoopList = {},
+      ui.scroll { "Box_Study01", left = 5, right = 5, top = ui.bandHeight + 120, bottom = 0, QelUILoopList = {},
         ui.column { "List", top = 0, fit = true, gap = 76, padding = { 0, 30, 0, 44 },
           ui.node { "Links", loose = true },
           ui.row { "Step", h = 216, gap = 32, cell() },

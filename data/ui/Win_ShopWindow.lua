@@ -7,14 +7,15 @@ local BANNER_ROOM = 150
 local CHEST = { 338, 420 }
 local WARP = { 220, 350 }
 local GAP = 16
+local TAG = "#FFFFFFD0"
 
 local function amount(name, sprite, place)
-  return ui.node(ui.with(place, { name, h = 44, bottom = 126,
-    ui.pill { "Image", color = "#14264A90", inset = 0,
-      ui.number { text = "0", font = 26, color = ui.white, wrap = false, left = 40, right = 10, y = 1 },
+  return ui.node(ui.with({ name, h = 44, bottom = 126,
+    ui.pill { "Image", color = TAG, inset = 0,
+      ui.number { text = "0", font = 28, wrap = false, left = 40, right = 10, y = 1 },
     },
     ui.icon { sprite = sprite, size = 52, left = -8 },
-  }))
+  }, place))
 end
 
 local function goods(name, size, color, picture, children, caption)
@@ -50,8 +51,8 @@ end
 
 local function timeWarp()
   return goods("item", WARP, "#FFD86B", 136, {
-    ui.counter { "txt_bg", sprite = "UI/Icon_gold", color = "#14264A90", left = 28, right = 18, h = 44, bottom = 114,
-      font = 26, icon = { size = 52 }, label = { "txtCount", left = 40, right = 10 } },
+    ui.counter { "txt_bg", sprite = "UI/Icon_gold", color = TAG, left = 28, right = 18, h = 44, bottom = 114,
+      font = 28, icon = { size = 52 }, label = { "txtCount", color = ui.ink, left = 40, right = 10 } },
     ui.priceButton { "btnBuy", sprite = "UI/diamond_11", w = WARP[1] - 32, h = 88, bottom = 20 },
   }, ui.outlined { "txtMul", font = 34, wrap = false, top = -48 })
 end
@@ -73,7 +74,7 @@ local function awning()
 end
 
 return ui.window { "ShopWindow", style = "page",
-  ui.image { "Root", color = ui.cream, hit = true,
+  ui.image { "Root", color = ui.sand, hit = true,
     ui.scroll { top = TOP_HEIGHT + 24, bottom = 0,
       ui.column { "groups", top = 0, fit = true, gap = 0, padding = { 0, 24, 0, BANNER_ROOM },
         group("Chest", "Chests", ui.purple, CHEST, 2, {

@@ -15,6 +15,9 @@
 namespace pebblor {
 namespace {
 
+// Above the card that the tutorial scrolls to.
+constexpr float kTutorialMargin = 16;
+
 void CloseUpgradeWindow(ManagerCardType type) {
   // The areas that have managers go by the same names.
   if (const auto area = ParseEnum<AreaType>(EnumName(type))) Screens::Instance().CloseUpgradeWindow(*area);
@@ -78,7 +81,7 @@ Routine ManagersWindow::RefreshTutorialAfterLayout() {
 void ManagersWindow::RefreshTutorial() {
   const QelUILoopListCellView* cell = TutorialCell();
   if (cell) {
-    m_scrollRect->ScrollTo(cell->GetRect());
+    m_scrollRect->ScrollTo(cell->GetRect(), kTutorialMargin);
     m_loopList->RefreshList(true);
   }
   const Node* card = cell ? cell->Child() : nullptr;
