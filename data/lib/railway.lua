@@ -13,11 +13,11 @@ local GAUGE, RAIL_TOP, DECK = 0.26, 0.04, 0.15
 local WAGONS = { 0.03, 0.59 }
 
 local looks = {
-  { bed = "#B9B4AE", verge = "#CFC9BD", sleeper = "#8A6446", stone = "#C9CFDA", hill = "#7CC850", top = "#A4E168",
+  { bed = "#B9B4AE", verge = "#CFC9BD", sleeper = "#8A6446", stone = "#E3DFD6",
     liveries = { c.red, c.blue }, wagon = c.wood },
-  { bed = "#AEB8C8", verge = "#C9D2DE", sleeper = "#EEF1F5", stone = "#F4F7FA", hill = "#5CC777", top = "#8BE08A",
+  { bed = "#AEB8C8", verge = "#C9D2DE", sleeper = "#7C879E", stone = "#F4F7FA",
     liveries = { c.orange, c.teal }, wagon = "#3C6FC0", diesel = true },
-  { bed = "#C58F66", verge = "#E3B27F", sleeper = "#6E4630", stone = "#F2D2A0", hill = "#C9603C", top = "#EE9C5C",
+  { bed = "#C58F66", verge = "#E3B27F", sleeper = "#6E4630", stone = "#F2D2A0",
     liveries = { "#2F9E6B", "#46506B" }, wagon = "#A8503A", catcher = true },
 }
 
@@ -97,7 +97,7 @@ local function train(name, slot, look, livery)
 end
 
 local function track(look)
-  local from, to = line.x[1] - 1, line.x[2] + 1
+  local from, to = line.x[1], line.x[2]
   local path = { { from, line.track }, { to, line.track } }
   return {
     s.polygon { s.rect(line.x[1], line.z[1], line.x[2], line.z[2]), look.verge, pos = { 0, -0.004, 0 } },
@@ -149,19 +149,15 @@ local function arch(radius, spring)
   return outline
 end
 
--- A stone gallery with its mouth at the origin, facing -x, that runs into a hill `length` long and `width` across.
-local function tunnel(look, length, width)
-  local function mound(x, z, radius, height, seed)
-    return s.lathe { { { 1, -0.05 }, { 0.88, 0.5 }, { 0.55, 0.92 }, { 0, 1 } }, look.hill, to = look.top, segments = 9,
-      flat = true, rough = 0.05, seed = seed, scale = { radius, height, width / 2 }, pos = { x, 0, z } }
-  end
-  return {
-    s.extrude { arch(0.42, 0.36), length * 0.6, c.dark(look.stone, 0.08), axis = "x", pos = { length * 0.3, 0, 0 } },
-    s.extrude { arch(0.5, 0.38), 0.14, look.stone, axis = "x", pos = { 0.05, 0, 0 } },
-    s.extrude { arch(0.31, 0.33), 0.16, "#232838", axis = "x", pos = { 0.05, 0, 0 } },
-    s.block { 0.2, 0.2, 0.15, c.light(look.stone, 0.5), pos = { 0.05, 0.72, 0 } },
-    s.mirrorZ(s.block { 0.22, 0.34, 0.2, look.stone, foot = 0.2, pos = { 0.05, 0, 0.44 }, drop = "bottom" }),
-    mound(length * 0.58, 0, length * 0.45, 1.05, 3),
+-- A stone gallery with its mouth at the origin, facing -x. The world puts a hill over its far end.
+local function tunnel(look)
+  return { glow = 0.15,
+    s.extrude { arch(0.36, 0.22), 1.2, c.dark(look.stone, 0.1), axis = "x", flat = true, pos = { 0.6, 0, 0 } },
+    s.row(2, { 0.3, 0, 0 }, s.extrude { arch(0.39, 0.22), 0.07, look.stone, axis = "x", flat = true, pos = { 0.5, 0, 0 } }),
+    s.extrude { arch(0.45, 0.3), 0.14, look.stone, axis = "x", flat = true, pos = { 0.05, 0, 0 } },
+    s.extrude { arch(0.28, 0.28), 0.16, "#232838", axis = "x", pos = { 0.05, 0, 0 } },
+    s.block { 0.2, 0.2, 0.15, c.brick, pos = { 0.05, 0.6, 0 } },
+    s.mirrorZ(s.block { 0.22, 0.3, 0.2, c.brick, foot = 0.2, pos = { 0.05, 0, 0.4 }, drop = "bottom" }),
   }
 end
 
@@ -170,8 +166,8 @@ return function(variant)
   return { "TrainCtrl_" .. variant,
     { "Track", Mesh = { track(look), shadow = false } },
     { "Tunnels", Mesh = {
-      { pos = { line.x[1] + 0.5, 0, line.track }, scale = { -1, 1, 1 }, tunnel(look, 3.8, 2) },
-      { pos = { line.x[2] - 0.3, 0, line.track }, tunnel(look, 1.85, 1.5) },
+      { pos = { line.x[1] + 0.5, 0, line.track }, scale = { -1, 1, 1 }, tunnel(look) },
+      { pos = { line.x[2] - 0.3, 0, line.track }, tunnel(look) },
     } },
     crossing(),
     { "Trains", s.times(SLOTS, function(index)

@@ -2,6 +2,7 @@
 
 local s = require("solids")
 local c = require("palette")
+local plan = require("plan")
 local Site = require("world/site")
 local props = require("world/props")
 local life = require("world/life")
@@ -10,32 +11,17 @@ local root = require("world/root")
 
 local look = { ground = c.grass, patches = { "#86CE54", "#9ADB62", "#A3E068" }, bank = c.soil, beach = "#EEDDA4",
   water = "#3DB4EE", shallows = "#86DEF7", road = c.road, kerb = c.concrete, line = c.cream, bridge = c.red,
-  paving = "#F1E4C8" }
+  paving = "#F1E4C8", border = { props.bush("#FF8FB5"), props.bush("#55BE50") } }
 
 local trees = { props.tree(c.leaves), props.tree("#57BE4E"), props.tree("#6DC843"), props.tree(c.leaves, c.red) }
 local pines = { props.pine("#2E9E62"), props.pine("#3BAE63") }
 local blossom = { props.tree("#FF9EC4"), props.tree("#FFB83D") }
 local rock = props.rock(c.stone)
+local shrubs = { props.bush(c.leaves), props.bush("#62C24A"), props.bush("#62C24A"), rock }
+local flowers = { props.flowers(c.white), props.flowers(c.gold), props.flowers(c.pink), props.flowers("#B48CFF") }
+local hills = { rock = "#C59A6C", grass = "#7CCB4E", trees = pines, shrubs = { shrubs[2], rock, flowers[1], flowers[2] } }
 
 local site = Site.new()
-
--- Two grassy terraces with trees on top.
-local function hill(x, z, radiusX, radiusZ)
-  local outline = Site.blob(x, z, radiusX, radiusZ, 14, 0.04)
-  for level, factor in ipairs { 1, 0.6 } do
-    local ring, y = Site.grown(outline, x, z, factor), (level - 1) * 0.36
-    site:add(s.at(0, y, 0,
-      s.extrude { ring, 0.28, "#B98A5C", foot = 0.25, flat = true, drop = { "top", "bottom" } },
-      s.extrude { Site.grown(ring, x, z, 1.03), 0.1, level == 1 and "#84CE52" or "#9CDE62", bevel = 0.04, drop = "bottom",
-        pos = { 0, 0.26, 0 } }))
-  end
-  for _, point in ipairs(outline) do site:takePath({ { x, z }, point }, 0.6) end
-  for index, point in ipairs(Site.grown(outline, x, z, 0.8)) do
-    if index % 3 == 0 then site:put { Site.pick(pines), point[1], point[2], y = 0.36, scale = 0.75 } end
-  end
-  site:put { Site.pick(pines), x + 0.25, z + 0.1, y = 0.72 }
-  site:put { Site.pick(trees), x - 0.3, z - 0.2, y = 0.72, scale = 0.85 }
-end
 
 local crops = {
   wheat = function(length)
@@ -125,8 +111,7 @@ end
 
 local farBank = water.river(site, look)
 root.plaza(site, look)
-site:takeRect(-11, -10.7, -7.1, -8.6)
-site:takeRect(7.5, -10.4, 9.5, -8.8)
+for _, spot in ipairs(plan.tunnelHills) do site:hill(spot, hills, 0.62) end
 
 farm(11.6, -1.3)
 field(9.9, -5.6, 12.6, -3.6, "cabbage")
@@ -154,7 +139,7 @@ site:node(life.afloat(props.motorboat(c.blue), 3.1, 7.75, 80))
 for _, spec in ipairs { { -12.6, 10.6, 2, 1.5 }, { -5, 11, 2.3, 1.6 }, { 0.4, 11.4, 1.8, 1.4 }, { 8, 11, 2.4, 1.6 },
   { 13.8, 10.8, 2, 1.5 }, { 21, 0, 1.7, 2.2 }, { 21, -7, 1.7, 2.3 }, { 21, -14.5, 1.6, 2 }, { 12, -24, 2.2, 1.5 },
   { -9.5, -24, 2, 1.5 }, { -13.6, -5, 1.2, 1.3 } } do
-  hill(table.unpack(spec))
+  site:hill(spec, hills, 0.4)
 end
 for _, point in ipairs(farBank) do
   if math.random() < 0.45 and math.abs(point[1] + 9) > 1 and point[1] ~= 18 then
@@ -168,11 +153,12 @@ site:node(life.birds(12, 4, c.white))
 site:node(life.balloon(8.4, -22, c.red))
 
 local function woods(x, z) return 0.42 + Site.noise(x, z, 1) * 0.75 end
-site:scatter(s.with(pines, { spacing = 0.8, radius = 0.25, height = 1, chance = function(x, z) return woods(x, z) - 0.55 end }))
-site:scatter(s.with(trees, { spacing = 0.95, radius = 0.25, height = 0.8, chance = function(x, z) return math.max(woods(x, z), 0.22) end }))
-site:scatter(s.with(blossom, { spacing = 2.4, radius = 0.25, height = 0.8, chance = 0.45 }))
-site:scatter { props.bush(c.leaves), props.bush("#62C24A"), props.bush("#62C24A"), rock, spacing = 0.9, radius = 0.14, chance = 0.4 }
-site:scatter { props.flowers(c.white), props.flowers(c.gold), props.flowers(c.pink), props.tuft("#5DB845"), props.tuft("#5DB845"),
-  spacing = 0.5, radius = 0.08, chance = 0.5 }
+site:scatter(s.with(pines, { spacing = 0.7, radius = 0.2, height = 1, chance = function(x, z) return woods(x, z) - 0.45 end }))
+site:scatter(s.with(blossom, { spacing = 2.2, radius = 0.22, height = 0.8, chance = 0.55 }))
+site:scatter(s.with(trees, { spacing = 0.75, radius = 0.22, height = 0.8,
+  chance = function(x, z) return math.max(woods(x, z), 0.25) end }))
+site:scatter(s.with(shrubs, { spacing = 0.62, radius = 0.12, chance = 0.4 }))
+site:scatter(s.with(flowers, { spacing = 0.55, radius = 0.1, chance = 0.45 }))
+site:scatter { props.tuft("#5DB845"), spacing = 0.36, radius = 0.04, chance = 0.4 }
 
 return root.template(1, site, "UI/Icon_truck")

@@ -11,9 +11,10 @@ local roads = require("world/roads")
 local water = require("world/water")
 local root = require("world/root")
 
-local look = { ground = "#F7E6B8", patches = { "#F2DBA4", "#FBEFCB" }, water = "#14BFD0", shallows = "#7DF0E2",
-  road = "#7383A0", kerb = c.white, line = c.white, paving = "#F3C9A8" }
-local QUAY, LAWN = "#DCE3EC", "#6FD685"
+local look = { ground = "#74D690", patches = { "#6ACF8A", "#82DE96" }, water = "#14BFD0", shallows = "#7DF0E2",
+  road = "#7383A0", kerb = c.white, line = c.white, paving = "#FBE9C6",
+  border = { props.bush("#FF7FAE"), props.bush("#2FB56C") } }
+local QUAY, BEACH = "#EADCC2", "#FBEBBC"
 -- The paving ends here.
 local INLAND = -6.3
 local OPEN = { "top", "bottom" }
@@ -108,8 +109,8 @@ local parasols = { parasol(c.red), parasol(c.blue), parasol(c.orange) }
 local function island(x, z, radiusX, radiusZ, trees)
   local outline = Site.blob(x, z, radiusX, radiusZ, 20)
   shores[#shores + 1] = s.with(outline, { closed = true })
-  site:add(s.extrude { outline, 0.16, look.ground, bevel = 0.07, drop = "bottom", pos = { 0, -0.16, 0 } })
-  site:paint(3, s.polygon { Site.grown(outline, x, z, 0.66), LAWN })
+  site:add(s.extrude { outline, 0.16, BEACH, bevel = 0.07, drop = "bottom", pos = { 0, -0.16, 0 } })
+  site:paint(3, s.polygon { Site.grown(outline, x, z, 0.66), look.ground })
   for index, point in ipairs(Site.grown(outline, x, z, 0.55)) do
     if index <= trees * 4 and index % 2 == 0 then
       site:put { Site.pick(index % 4 == 0 and palms or shrubs), point[1], point[2], yaw = s.random(0, 360) }
@@ -140,17 +141,22 @@ local function buoy(color)
 end
 
 local function villa(x, z, wall)
-  site:paint(4, s.polygon { s.rounded(s.rect(x - 0.9, z - 0.75, x + 0.8, z + 0.6), 0.3, true, 2), LAWN })
-  site:put { props.house(0.9, 0.48, 0.62, wall, "#F07850"), x, z, radius = 0.75 }
+  site:paint(4, s.polygon { s.rounded(s.rect(x - 0.9, z - 0.75, x + 0.8, z + 0.6), 0.3, true, 2), BEACH })
+  site:put { { props.house(0.9, 0.48, 0.62, wall, wall == c.white and c.blue or "#F07850"),
+    s.at(0.2, 0, -0.58, props.bench), s.at(-0.68, 0, -0.5, shrubs[2]) }, x, z, radius = 0.8 }
 end
 
 local function pool(x, z)
+  site:paint(4, s.polygon { s.rounded(s.rect(x - 1.35, z - 0.95, x + 1.35, z + 1.55), 0.3, true, 2), BEACH })
   site:put { s.block { 2.2, 0.05, 1.5, c.white, drop = "bottom" }, x, z }
   site:node { "Pool", pos = { x, 0.025, z }, Mesh = { s.patch { 1.8, 1.1, "#45D6E8" }, material = "Material/Water", shadow = false },
     { "Ring", pos = { 0.3, 0.01, 0 }, Animator = { clip = anim.bob(0.015, 2) }, Mesh = { s.torus { 0.09, 0.035, c.pink, sides = 5 } } } }
   for index = 1, 3 do site:put { parasols[index], x + (index - 2) * 0.8, z + 1.15 } end
   site:takeRect(x - 1.2, z - 0.8, x + 1.2, z + 1.4)
 end
+
+local planter = { s.cylinder { 0.15, 0.12, c.brick, topRadius = 0.18, segments = 8, drop = "bottom" },
+  s.disc { 0.15, c.soil, segments = 8, pos = { 0, 0.123, 0 } }, { pos = { 0, 0.1, 0 }, scale = 0.7, palms[3] } }
 
 local tank = {
   s.cylinder { 0.5, 0.6, c.white, segments = 14, foot = 0.15, drop = OPEN },
@@ -161,8 +167,13 @@ local tank = {
 quay()
 roads.ring(site, look, { { -20, -4.9 }, { roads.WEST, -4.9 } }, { { roads.EAST, -5.4 }, { 27, -5.4 } })
 root.plaza(site, look)
-site:takeRect(-11, -10.7, -7.1, -8.6)
-site:takeRect(7.5, -10.4, 9.5, -8.8)
+for _, spot in ipairs(plan.tunnelHills) do
+  site:hill(spot, { rock = "#D9CDBB", grass = "#5CCB80", trees = palms, shrubs = shrubs }, 0.62)
+end
+
+-- The walk between the office and the machine.
+for index = 1, 3 do site:put { planter, -4.02, -2.55 - index * 1.05 } end
+for index = 1, 2 do site:put { props.bench, -3.95, -3.07 - index * 1.05, yaw = 90 } end
 
 -- The container terminal.
 site:put { stacks(2, 3, 2), 10.6, -5.2 }
@@ -172,6 +183,8 @@ site:put { stacks(2, 2, 2), 17.8, -3.6 }
 site:put { stacks(1, 2, 1), 10, -3.4 }
 site:put { props.supplies, 11.2, -3.6 }
 site:put { props.supplies, 14.3, -3.8, yaw = 70 }
+site:put { props.car(c.orange, true), 12.2, -3.95, yaw = 100 }
+site:put { props.car(c.white, true), 16.6, -4.1, yaw = 260 }
 site:put { s.row(2, { 1.2, 0, 0 }, tank), 20.4, -3.6 }
 gantry(13, -2.75)
 gantry(15.6, -2.75)
@@ -186,6 +199,8 @@ for index, color in ipairs { c.red, c.blue, c.orange } do
   site:put { props.house(0.9, 0.45, 0.62, ({ "#FFE08A", "#FFB3C1", "#9FE3FF" })[index], c.blue), x - 1, -3.5 }
   site:put { index == 1 and props.supplies or parasols[index], x, -3.3 }
 end
+
+for index = 1, 5 do site:put { planter, -8.6 - index * 1.3, -5.9 } end
 
 -- Out at sea, clear of the dredgers.
 island(-8.9, 4.4, 1.3, 1.05, 2)
@@ -210,12 +225,10 @@ for index, spot in ipairs { { 13.8, -17.8 }, { 16, -19.2 }, { -10.7, -14.4 }, { 
   { -3, -22.8 }, { -0.4, -22.7 }, { 6.2, -22.7 }, { 9, -22.8 }, { 13.6, -22.7 }, { 19.8, -9 }, { 19.8, -12.2 }, { 19.9, -17 } } do
   villa(spot[1], spot[2], ({ c.white, "#FFE08A", "#9FE3FF", "#FFB3C1" })[index % 4 + 1])
 end
-Site.everywhere(2.1, function(x, z)
-  if z < INLAND - 1.2 then site:paint(3, s.polygon { Site.blob(x, z, s.random(0.7, 1.2), s.random(0.6, 0.9), 14), LAWN }) end
-end)
-site:scatter(s.with(palms, { spacing = 1, radius = 0.2, height = 0.9, chance = function(x, z) return 0.55 + Site.noise(x, z, 2) * 0.4 end }))
-site:scatter(s.with(parasols, { spacing = 2.6, radius = 0.25, height = 0.4, chance = 0.4 }))
-site:scatter { rock, spacing = 0.85, radius = 0.14, chance = 0.45, table.unpack(shrubs) }
-site:scatter { props.flowers(c.red), props.flowers(c.white), props.tuft("#3DB86A"), spacing = 0.55, radius = 0.08, chance = 0.4 }
+site:scatter(s.with(palms, { spacing = 0.8, radius = 0.16, height = 0.9,
+  chance = function(x, z) return 0.55 + Site.noise(x, z, 2) * 0.4 end }))
+site:scatter { rock, spacing = 0.62, radius = 0.12, chance = 0.45, table.unpack(shrubs) }
+site:scatter { props.flowers(c.red), props.flowers(c.white), props.flowers(c.gold), spacing = 0.6, radius = 0.1, chance = 0.4 }
+site:scatter { props.tuft("#3DB86A"), spacing = 0.38, radius = 0.04, chance = 0.4 }
 
 return root.template(2, site, "UI/Icon_ship")

@@ -2,13 +2,14 @@
 
 local s = require("solids")
 local c = require("palette")
+local plan = require("plan")
 local Site = require("world/site")
 local props = require("world/props")
 local life = require("world/life")
 local water = require("world/water")
 local root = require("world/root")
 
-local look = { ground = "#EDA765", patches = { "#E59A5A", "#F3B676", "#F6C384" }, bank = "#B8553A", beach = "#9CC65A",
+local look = { ground = "#EDA765", patches = { "#E99F5E", "#F0AF6E", "#F3B876" }, bank = "#B8553A", beach = "#9CC65A",
   water = "#2BB3C4", shallows = "#7FE0D0", road = "#77687A", kerb = "#F8DDB0", line = c.yellow, bridge = "#2F8F9C",
   paving = "#FBE7C2" }
 local STRATA = { "#B9492F", "#E07B48", "#F6C896", "#CF5C38", "#E88A50" }
@@ -36,6 +37,10 @@ end
 local agave = s.around(7, s.cone { 0.04, 0.24, "#4FAE9A", to = "#A6E0B8", segments = 3, drop = "bottom", rot = { 0, 0, -48 } })
 local saguaros = { saguaro(0.55), saguaro(0.75) }
 local rocks = { props.rock("#C9603C"), props.rock("#DE8B5A") }
+local boulders = { scale = 2, rocks[1], { pos = { -0.16, 0, 0.1 }, scale = 0.6, rocks[2] } }
+-- What the wind leaves in the sand.
+local ripples = s.row(3, { 0.04, 0, 0.1 },
+  s.ribbon { { { -0.2, 0.03 }, { -0.07, -0.01 }, { 0.07, 0.02 }, { 0.2, -0.03 } }, 0.025, "#FAD29A", pos = { 0, 0.014, 0 } })
 local palms = { props.palm(0.7), props.palm(0.9) }
 
 local site = Site.new()
@@ -51,7 +56,7 @@ local function mesa(x, z, radiusX, radiusZ, layers)
     y = y + height
     if layer == layers then site:add(s.polygon { Site.grown(ring, x, z, 0.86), "#F2AC6C", pos = { 0, y + 0.004, 0 } }) end
   end
-  for _, point in ipairs(outline) do site:takePath({ { x, z }, point }, 0.5) end
+  site:takeWithin(outline, x, z)
   if radiusX > 1 then
     site:put { saguaros[1], x + 0.3, z, y = y, yaw = s.random(0, 90) }
     site:put { rocks[1], x - 0.35, z + 0.1, y = y }
@@ -133,9 +138,8 @@ local function tumbleweed(x1, x2, z)
 end
 
 water.river(site, look)
-root.plaza(site, look)
-site:takeRect(-11, -10.7, -7.1, -8.6)
-site:takeRect(7.5, -10.4, 9.5, -8.8)
+root.plaza(site, s.with(look, { border = { barrelCactus(c.pink), agave } }))
+for _, spot in ipairs(plan.tunnelHills) do mesa(spot[1], spot[2], spot[3] * 1.1, spot[4] * 1.1, 4) end
 
 -- The canyon's wall leaves a gap for each bridge.
 for _, x in ipairs { -15, -12, -5.9, -3, 0, 3, 6, 9, 12, 15, 21 } do
@@ -168,9 +172,12 @@ site:node(life.birds(12, 3, "#5A4038"))
 site:node(life.balloon(-6.6, 6.4, c.purple))
 site:node(life.balloon(11.6, 5.6, c.teal))
 
-site:scatter(s.with(saguaros, { spacing = 1.15, radius = 0.18, height = 0.7, chance = function(x, z) return 0.5 + Site.noise(x, z, 3) * 0.4 end }))
-site:scatter { barrelCactus(c.pink), barrelCactus(c.gold), agave, props.bush("#B5B85A"), rocks[1], rocks[2], spacing = 0.75,
-  radius = 0.13, chance = 0.5 }
-site:scatter { props.tuft("#C9A24A"), props.tuft("#9DB050"), { scale = 0.35, rocks[1] }, spacing = 0.5, radius = 0.07, chance = 0.4 }
+site:scatter { boulders, spacing = 2.6, radius = 0.35, height = 0.4, chance = 0.5 }
+site:scatter(s.with(saguaros, { spacing = 0.9, radius = 0.16, height = 0.7,
+  chance = function(x, z) return 0.45 + Site.noise(x, z, 3) * 0.4 end }))
+site:scatter { barrelCactus(c.pink), barrelCactus(c.gold), agave, props.bush("#B5B85A"), rocks[1], rocks[2], spacing = 0.58,
+  radius = 0.12, chance = 0.5 }
+site:scatter { ripples, spacing = 0.9, radius = 0.15, chance = 0.6, yaw = 0 }
+site:scatter { props.tuft("#C9A24A"), props.tuft("#9DB050"), { scale = 0.35, rocks[1] }, spacing = 0.38, radius = 0.05, chance = 0.4 }
 
 return root.template(3, site, "UI/Icon_truck")

@@ -14,7 +14,7 @@ local root = {}
 local PLAZA = { -6.2, -7.6 }
 local PLINTH = 0.2
 
--- The square beside the office, where the gold statue will stand.
+-- The square beside the office, where the gold statue will stand. Its look is `paving`, and plants for its `border`.
 function root.plaza(site, look)
   local x, z = table.unpack(PLAZA)
   site:paint(5, s.ribbon { { { -8.6, z }, { plan.forkliftYard.x[1], z } }, 0.44, look.paving },
@@ -27,11 +27,19 @@ function root.plaza(site, look)
     s.cylinder { 0.52, 0.1, c.cream, segments = 14, bevel = 0.02, drop = "bottom" },
     s.disc { 0.45, c.water, segments = 14, glow = 0.3, pos = { 0, 0.103, 0 } },
     s.cylinder { 0.24, PLINTH, c.cream, topRadius = 0.21, segments = 8, foot = 0.2, drop = "bottom" },
+    s.around(8, s.polygon { { { 0, 0 }, { 0.09, -0.035 }, { 0.18, 0 }, { 0.09, 0.035 } }, c.gold, pos = { 0, PLINTH + 0.003, 0 } }),
     { rot = { 0, 45, 0 }, s.around(4, s.at(0, 0, 0.78, props.bench)) },
   }, x, z, radius = 0.95 }
+  for index = 1, 14 do
+    local angle = math.rad(index * 360 / 14 + 10)
+    local bedX, bedZ = x + 1.18 * math.cos(angle), z + 1.18 * math.sin(angle)
+    if math.abs(bedZ - z) > 0.35 and (bedZ < z or math.abs(bedX - x) > 0.35) then
+      site:put { look.border[index % #look.border + 1], bedX, bedZ, yaw = index * 50, scale = 0.8, radius = 0.1 }
+    end
+  end
   site:node { "Fountain", pos = { x, 0.08, z }, s.times(4, function(index)
-    return { "Jet", rot = { 0, index * 90, 0 }, { "Spray", pos = { 0.4, 0, 0 }, Particles = { color = "#E4F8FFD0", rate = 14,
-      life = 0.5, size = { 0.035, 0.05 }, speed = { 0.9, 1 }, direction = { -0.22, 1, 0 }, spread = 4, gravity = 3.8 } } }
+    return { "Jet", rot = { 0, index * 90, 0 }, { "Spray", pos = { 0.4, 0, 0 }, Particles = { color = "#E4F8FFD0", rate = 20,
+      life = 0.75, size = { 0.045, 0.065 }, speed = { 1.35, 1.45 }, direction = { -0.13, 1, 0 }, spread = 4, gravity = 3.8 } } }
   end) }
 end
 
@@ -58,7 +66,7 @@ local LOCK = { (yard.x[1] + yard.x[2]) / 2, 0, (yard.z[1] + yard.z[2]) / 2 }
 -- The mine's machinery, still in its crates.
 local function miningPlot()
   local function crate(size, x, z, yaw)
-    return { pos = { x, 0, z }, rot = { 0, yaw, 0 }, props.crate(size, c.light(c.wood, 0.15)),
+    return { pos = { x, 0, z }, rot = { 0, yaw, 0 }, glow = 0.25, props.crate(size, "#E8AE68"),
       s.around(2, s.box { size * 0.12, size + 0.008, size + 0.016, c.yellow, drop = "bottom" }) }
   end
   return { "MiningPlot", pos = LOCK,
@@ -85,7 +93,7 @@ function root.template(variant, site, truckIcon)
   return { "World_" .. variant,
     { "Floor", { "Ground", pos = { 0, Site.GROUND, 0 }, Mesh = { site.flat, shadow = false } }, questionMark() },
     miningPlot(),
-    { "Scenery", pos = { 0, Site.GROUND, 0 }, Mesh = site.solids },
+    { "Scenery", pos = { 0, Site.GROUND, 0 }, Mesh = { s.with(site.solids, { glow = 0.18 }) } },
     site.nodes,
     goldStatue(),
     markers.unlock { "TruckUnlock", pos = plan.truckUnlock[variant], sprite = truckIcon },

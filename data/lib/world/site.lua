@@ -1,6 +1,7 @@
 -- A world while it is being laid out: the solids and nodes so far, and which ground is still free.
 
 local s = require("solids")
+local c = require("palette")
 local plan = require("plan")
 
 local Site = { GROUND = -0.03, WATER = -0.12 }
@@ -10,6 +11,7 @@ Site.__index = Site
 Site.bounds = { x = { -15.5, 23 }, z = { -27, 14 } }
 
 local CELL = 0.25
+local UPPER_TERRACE = 0.34
 -- Seen from the camera, a point one unit high covers the ground this far behind it.
 local BEHIND = { 0.574, 0.819 }
 local PLOTS = { "sandPit", "truckLoop", "office", "machinePlot", "forkliftYard", "autoArea", "railway", "town",
@@ -49,6 +51,11 @@ function Site:takePath(path, width)
     local x, z = step.pos[1], step.pos[3]
     fill(self.taken, x - width / 2, z - width / 2, x + width / 2, z + width / 2)
   end
+end
+
+-- All that an outline about x, z encloses.
+function Site:takeWithin(outline, x, z)
+  for _, point in ipairs(outline) do self:takePath({ { x, z }, point }, 0.5) end
 end
 
 -- Whether something of that size could stand there without touching anything or hiding a plot.
@@ -95,11 +102,13 @@ function Site.everywhere(spacing, visit)
 end
 
 -- Strews free ground with the listed solids: spacing, radius, height, and `chance`, a number or a function of x and z.
+-- Each is turned at random, unless a yaw is given.
 function Site:scatter(spec)
   Site.everywhere(spec.spacing, function(x, z)
     local chance = type(spec.chance) == "function" and spec.chance(x, z) or spec.chance
     if math.random() < chance and self:fits(x, z, spec.radius, spec.height or 0) then
-      self:put { Site.pick(spec), x, z, yaw = s.random(0, 360), scale = s.random(0.8, 1.2), radius = spec.radius * 0.6 }
+      self:put { Site.pick(spec), x, z, yaw = spec.yaw or s.random(0, 360), scale = s.random(0.8, 1.2),
+        radius = spec.radius * 0.6 }
     end
   end)
 end
@@ -124,12 +133,32 @@ end
 
 function Site.reversed(path) return s.times(#path, function(index) return path[#path + 1 - index] end) end
 
+-- Two terraces, the lower one `step` high. Their look is the colours rock and grass, and lists of trees and shrubs.
+function Site:hill(spot, look, step)
+  local x, z, radiusX, radiusZ = table.unpack(spot)
+  local outline = Site.blob(x, z, radiusX, radiusZ, 14, 0.04)
+  for level, factor in ipairs { 1, 0.55 } do
+    local ring, top = Site.grown(outline, x, z, factor), step + (level - 1) * UPPER_TERRACE
+    self:add(s.extrude { ring, top - 0.08, look.rock, foot = 0.25, flat = true, drop = { "top", "bottom" } },
+      s.extrude { Site.grown(ring, x, z, 1.04), 0.1, c.mix(look.grass, "#E6FF8C", level * 0.14), bevel = 0.04,
+        drop = "bottom", pos = { 0, top - 0.1, 0 } })
+  end
+  self:takeWithin(outline, x, z)
+  for index, point in ipairs(Site.grown(outline, x, z, 0.8)) do
+    local plants = index % 3 == 0 and look.trees or look.shrubs
+    self:put { Site.pick(plants), point[1], point[2], y = step, yaw = index * 70, scale = math.min(radiusX, 0.75) }
+  end
+  for side = -1, 1, 2 do
+    self:put { Site.pick(look.trees), x + side * radiusX * 0.18, z + side * 0.15, y = step + UPPER_TERRACE, scale = 0.85 }
+  end
+end
+
 -- Patches of the listed colours on the ground wherever `isLand(x, z)`, so that it is nowhere plain.
 function Site:mottle(colors, isLand)
   Site.everywhere(2.3, function(x, z)
     local radius, layer = s.random(0.5, 1.15), math.random(#colors)
     if isLand(x, z - 1.4) and isLand(x, z + 1.4) then
-      self:paint(layer, s.polygon { Site.blob(x, z, radius * 1.25, radius, 14), colors[layer] })
+      self:paint(layer, s.polygon { Site.blob(x, z, radius * 1.25, radius, 18), colors[layer] })
     end
   end)
 end
