@@ -1,1 +1,1 @@
-return { pattern = "stripes", accent = "#3D4659", tile = 0.3, stripes = 1, scroll = 1.2 }
+return { pattern = "stripes", accent = "#C99A5B", tile = 0.22, stripes = 1, scroll = 1.5 }

@@ -244,7 +244,7 @@ return function(variant)
         },
         parts.exhaust({ -0.1, 0.25, -0.12 }, 0.4),
       },
-      markers.bar { pos = { 0, 0.85, 0 } },
+      markers.bar { pos = { 0, 1, 0 } },
     },
     markers.trails { pos = { 0, 0.1, -0.2 }, apart = 0.3 },
     markers.spawnFx {},

@@ -26,7 +26,8 @@ local function group(index, look)
     local seed = (index * 5 + row * 3 + place * 7) % 4
     return { "Sand" .. place, pos = { PIECE_X[place], 0, (seed - 1.5) * 0.015 }, rot = { 0, seed * 70 + row * 30, 0 },
       scale = { 1, 0.88 + 0.08 * seed, 1 },
-      Mesh = { s.heap { 0.4, 0.36, c.mix(look.sand, look.ground, 0.15), to = c.light(look.sand, 0.35), segments = 8 } } }
+      Mesh = { s.heap { 0.4, 0.36, c.mix(look.sand, c.orange, 0.12), to = c.light(look.sand, 0.4), segments = 8,
+        rough = 0.06, seed = seed } } }
   end
   return { "Group" .. index, pos = { GROUP_X[index], 0, 0 },
     { "Exit", pos = { 0, 0, EXIT_Z } },
@@ -36,25 +37,44 @@ local function group(index, look)
   }
 end
 
--- A beaten track with the ruts of two-way traffic.
+-- A gravel track with the ruts of two-way traffic.
 local function track(path, width, y, look)
   return {
+    s.ribbon { path, width + 0.08, c.mix(look.track, look.ground, 0.55), pos = { 0, 0.005, 0 } },
     s.ribbon { path, width, look.track, pos = { 0, y, 0 } },
     s.times(4, function(rut)
-      return s.ribbon { path, 0.045, c.dark(look.track, 0.08), offset = (rut - 2.5) * 0.15, pos = { 0, y + 0.001, 0 } }
+      return s.ribbon { path, 0.045, c.dark(look.track, 0.06), offset = (rut - 2.5) * 0.15, pos = { 0, y + 0.001, 0 } }
     end),
   }
 end
 
+-- Concrete blocks that hold the far end of a pile.
+local function endWall(look)
+  return {
+    s.row(2, { 0, 0, 0.39 }, s.box { 0.12, 0.17, 0.37, look.kerb, foot = 0.2, taper = { 0.6, 1 }, drop = "bottom" }),
+    s.row(2, { 0, 0, 0.39 }, s.patch { 0.072, 0.2, c.yellow, pos = { 0, 0.172, 0 } }),
+  }
+end
+
+-- A surveyor's flag between two rows.
+local function stake()
+  return {
+    s.box { 0.014, 0.22, 0.014, c.white, drop = "bottom" },
+    s.extrude { { { 0, 0 }, { 0.1, 0.035 }, { 0, 0.07 } }, 0.006, c.red, axis = "z", pos = { 0, 0.15, 0 } },
+  }
+end
+
 local function groupGround(x, look)
-  local bay = c.mix(look.ground, look.sand, 0.45)
+  local bay = c.mix(look.ground, look.sand, 0.35)
   return {
     track({ { x - 1, EXIT_Z + 0.3 }, { x - 1, ROW_Z[#ROW_Z] + 0.35 } }, 0.66, 0.006, look),
     s.times(#ROW_Z, function(row)
       local z = ROW_Z[row]
       return {
         s.polygon { s.rounded(s.rect(x + 0.35, z - 0.41, x + 2.28, z + 0.41), 0.3, true, 2), bay, pos = { 0, 0.002, 0 } },
-        s.at(x + 0.6, 0.004, z, s.mirrorZ(s.patch { 1.9, 0.09, c.mix(look.ground, look.track, 0.55), pos = { 0, 0, 0.145 } })),
+        s.at(x + 0.6, 0.004, z, s.mirrorZ(s.patch { 1.9, 0.09, c.dark(look.ground, 0.07), pos = { 0, 0, 0.145 } })),
+        s.at(x + 2.25, 0, z, endWall(look)),
+        row < #ROW_Z and s.at(x + 0.42, 0, z + 0.45, stake()) or false,
       }
     end),
     s.at(x - 1, 0, 3.98, parts.barrier()),
@@ -84,8 +104,8 @@ local function stores(look)
       s.pane { 0.15, 0.28, c.cream, pos = { -0.26, 0.15, -0.222 } },
       s.row(2, { 0.24, 0, 0 }, s.pane { 0.18, 0.13, c.glass, glow = 0.4, pos = { 0.14, 0.23, -0.222 } }),
       s.pane { 0.22, 0.13, c.glass, glow = 0.4, yaw = 90, pos = { -0.452, 0.23, 0 } }),
-    s.at(5.4, 0.06, -0.7, s.mirrorZ(s.at(0, 0, 0.06, pipe)), s.at(0, 0.1, 0, pipe)),
-    s.at(4.85, 0, -0.72, parts.barrel(c.red)),
+    s.at(5.45, 0.06, -0.7, s.mirrorZ(s.at(0, 0, 0.06, pipe)), s.at(0, 0.1, 0, pipe)),
+    s.at(5.02, 0, -0.72, parts.barrel(c.red)),
   }
 end
 
@@ -96,9 +116,10 @@ local function ground(look)
   end)
   return {
     s.box { X2 - X1, 0.06, Z2 - Z1, look.ground, pos = { (X1 + X2) / 2, -0.06, (Z1 + Z2) / 2 }, drop = "bottom" },
-    track({ { GROUP_X[3] - 1.45, -0.46 }, { GROUP_X[1] + 0.2, -0.46 } }, 0.86, 0.008, look),
+    track({ { GROUP_X[3] - 1.45, -0.46 }, { GROUP_X[1] + 0.35, -0.46 } }, 0.88, 0.008, look),
     s.times(#GROUP_X, function(index) return groupGround(GROUP_X[index], look) end),
     pebbles,
+    s.along({ { GROUP_X[3] - 1.3, -0.46 }, { GROUP_X[1], -0.46 } }, 0.5, s.patch { 0.03, 0.24, c.white, pos = { 0, 0.011, 0 } }),
     s.box { X2 - X1, 0.22, 0.3, look.kerb, foot = 0.3, pos = { (X1 + X2) / 2, -0.17, Z2 + 0.05 }, drop = "bottom" },
     s.at(0, 0.05, 0, s.along({ { X1, Z2 + 0.05 }, { X2, Z2 + 0.05 } }, 1.55, parts.bollard())),
     fence({ X1 + 0.05, Z1 }, { X1 + 0.05, Z2 - 0.1 }),
