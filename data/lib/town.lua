@@ -40,7 +40,7 @@ local function plotX(site, index) return site[2] * (index - 2.5) * PLOT_WIDTH en
 -- Both run along z.
 local function asphalt(width, length, dashes)
   return { s.patch { width, length, c.road },
-    s.row(dashes, { 0, 0, length / math.max(dashes, 1) }, s.patch { 0.035, 0.2, c.cream, pos = { 0, 0.003, 0 } }) }
+    s.row(dashes, { 0, 0, length / dashes }, s.patch { 0.035, 0.2, c.cream, pos = { 0, 0.003, 0 } }) }
 end
 
 local function pavement(length, color) return s.box { KERB, KERB_HEIGHT, length, color or PAVEMENT, foot = 0.2, drop = "bottom" } end
@@ -58,7 +58,7 @@ local function road(site)
     local slab = pavement(length, index % 2 == 0 and c.dark(PAVEMENT, 0.04) or nil)
     return { "Segment", pos = { site[2] * ((index - 0.5) * length - ROW_LENGTH / 2), 0, 0 },
       piece("Kerb", 0, (STREETS.width + KERB) / 2, slab),
-      piece("Asphalt", 0.012, 0, index == 1 and { asphalt(STREETS.width, length, 0), zebra(STREETS.width) } or asphalt(STREETS.width, length, 1)),
+      piece("Asphalt", 0.012, 0, asphalt(STREETS.width, length, 1)),
       piece("Kerb", 0, -(STREETS.width + KERB) / 2, slab),
     }
   end) }

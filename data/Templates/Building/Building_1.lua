@@ -15,15 +15,14 @@ local function points(name, xs)
 end
 
 local function orderButton(name, text, color)
-  return ui.button { name, text = text, color = color, font = 32, w = 280, h = 88, y = -112 }
+  return ui.button { name, text = text, color = color, font = 32, w = 280, h = 88, y = 112 }
 end
 
--- It hangs below the building, so that it never hides the work.
+-- It floats above the tallest roof, so that it never hides the work.
 local orderPanel = { "Bld_UI", scale = PANEL_SCALE,
   ui.world { scale = 0.006 / PANEL_SCALE, w = 300, h = 120,
-    ui.node { "Slider", w = 320, h = 124, y = -205, Animator = { clip = anim.pulse(1.06, 0.9) },
-      ui.card {},
-      ui.image { "Tail", sprite = "tail", top = -17, w = 44, h = 26, rot = { 0, 0, 180 } },
+    ui.node { "Slider", w = 320, h = 124, y = 305, Animator = { clip = anim.pulse(1.06, 0.9) },
+      ui.bubble {},
       ui.bar { "progress", slider = true, left = 66, right = 16, top = 14, h = 44,
         ui.number { "txtProgress", text = "0%", font = 28, outline = true, wrap = false, inset = 2 },
         ui.outlined { "Text_Finished", text = "Finished", font = 28, wrap = false, left = 12, right = 12, active = false },
