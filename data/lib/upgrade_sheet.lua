@@ -7,7 +7,7 @@ local ui = require("widgets")
 
 local ROW_HEIGHT, ROW_GAP, LIST_PADDING = 116, 6, 10
 -- More would hide the area. The part of a row shows that the list goes on.
-local MOST_ROWS = 4.35
+local MOST_ROWS = 3.6
 local TIER_HEIGHT = 72
 local STAR_COUNT = 5
 local TEXT_LEFT, TEXT_RIGHT = 122, 216

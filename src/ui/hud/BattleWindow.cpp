@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/areas/AreaMgr.h"
 #include "model/boosts/DoubleRVMgr.h"
 #include "model/chests/ChestMgr.h"
 #include "model/managers/ManagerCardMgr.h"
@@ -15,15 +16,15 @@
 #include "ui/hud/ResearchBtnView.h"
 #include "ui/hud/TopPanel.h"
 #include "ui/managers/ManagerPositionWindow.h"
+#include "ui/missions/MissionTipPanel.h"
 #include "ui/missions/MissionWindow.h"
+#include "ui/offers/ADUpPanel.h"
 #include "ui/offers/DoubleRVWindow.h"
 #include "ui/research/ResearchWindow.h"
-#include "ui/settings/SettingWindow.h"
-#include "ui/worlds/WorldWindow.h"
-#include "model/areas/AreaMgr.h"
-#include "ui/missions/MissionTipPanel.h"
-#include "ui/offers/ADUpPanel.h"
 #include "ui/rewards/FlyRewardProxy.h"
+#include "ui/settings/SettingWindow.h"
+#include "ui/shop/ShopWindow.h"
+#include "ui/worlds/WorldWindow.h"
 
 namespace pebblor {
 namespace {
@@ -70,13 +71,14 @@ void BattleWindow::InitBottom() {
   Bind(m_marketingExpertTr, "Root/Bottom/btnDoubleRV/manager");
 
   OpenOnClick<MissionWindow>("Root/Bottom/Btns/BtnAchievement/Achievement");
+  OnClick("Root/Bottom/Btns/BtnShop/Shop", [] { ShopWindow::OpenWindow(); });
   OpenOnClick<DoubleRVWindow>("Root/Bottom/btnDoubleRV");
 }
 
 void BattleWindow::InitRightBtns() {
   Bind(m_rectRightBtnsTr, "Root/Bottom/BtnsRight");
   m_defaultRightBtnsPos = m_rectRightBtnsTr->AnchoredPosition();
-  Bind(m_mgrTutorialTr, "Root/Bottom/BtnsRight/Tutorial");
+  m_mgrFinger.Init(m_rectRightBtnsTr->GetNode());
   Bind(m_mgrNewTip, "Root/Bottom/BtnsRight/BtnManagers/bg/tip");
   m_mgrNewTip->SetActive(false);
 
@@ -172,9 +174,7 @@ void BattleWindow::RefreshMgrTutorial() {
   Node* target = nullptr;
   if (step == MgrTutorialType::FreeMgrChest) target = m_btnFreeChest;
   if (step == MgrTutorialType::HireMgr) target = m_btnManagers;
-  m_mgrTutorialTr->SetParent(target ? target : &GetNode(), Keep::Local);
-  m_mgrTutorialTr->SetLocalPosition(Vec3(0));
-  m_mgrTutorialTr->SetActive(target != nullptr);
+  m_mgrFinger.PointAt(target);
 }
 
 void BattleWindow::OnFreeChestClick() {

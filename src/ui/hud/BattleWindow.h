@@ -4,6 +4,7 @@
 #include "framework/windows/BaseWindow.h"
 #include "ui/BannerLift.h"
 #include "ui/hud/CameraInput.h"
+#include "ui/widgets/TutorialFinger.h"
 
 namespace pebblor {
 
@@ -61,7 +62,7 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   Node* m_btnFreeChest = nullptr;
   Node* m_btnManagers = nullptr;
   Node* m_mgrNewTip = nullptr;
-  Node* m_mgrTutorialTr = nullptr;
+  TutorialFinger m_mgrFinger;
   IntervalTimer m_freeChestTimer;
 
   CameraInput m_cameraInput;

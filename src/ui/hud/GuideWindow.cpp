@@ -8,6 +8,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerTrigger.h"
+#include "scene/CameraCtrl.h"
+#include "scene/transport/sand/SandCtrl.h"
 
 namespace pebblor {
 namespace {
@@ -18,6 +20,8 @@ enum class Page { Welcome, SandUpgraded, BucketFull, TruckComes, Crane, FirstBri
 // Seconds that the bar takes to fill, and to drain.
 constexpr float kMaxAccTime = 0.5f;
 constexpr float kHeldScale = 0.9f;
+// A camera size.
+constexpr float kShipView = 3.5f;
 
 bool IsCovered() { return WindowMgr::Instance().OpenList().size() > 1; }
 
@@ -67,6 +71,8 @@ void GuideWindow::CloseHint() {
   TutorialMgr& tutorial = TutorialMgr::Instance();
   switch (static_cast<Page>(m_curHintID)) {
     case Page::Welcome:
+      SandCtrl::Instance().SetShipWork();
+      CameraCtrl::Instance().LookAtTarget(SandCtrl::Instance().GetShipLookTarget(), kShipView);
       break;
     case Page::SandUpgraded:
       NextHint();

@@ -5,7 +5,7 @@
 #include "framework/windows/BaseWindow.h"
 #include "ui/managers/BuyPositionCell.h"
 #include "ui/managers/ManagerPanelView.h"
-#include "ui/managers/TutorialFinger.h"
+#include "ui/widgets/TutorialFinger.h"
 
 namespace pebblor {
 

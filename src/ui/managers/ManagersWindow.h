@@ -4,7 +4,7 @@
 
 #include "framework/windows/BaseWindow.h"
 #include "ui/BannerLift.h"
-#include "ui/managers/TutorialFinger.h"
+#include "ui/widgets/TutorialFinger.h"
 
 namespace pebblor {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "framework/ObjectPool.h"
 #include "model/areas/AreaMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/GuideWindow.h"
 #include "ui/managers/ManagerPanel.h"
-#include "ui/upgrade/UpgradeView.h"
-#include "framework/ObjectPool.h"
 #include "ui/missions/MissionTipPanel.h"
+#include "ui/upgrade/UpgradeView.h"
 
 namespace pebblor {
 namespace {
@@ -49,7 +49,7 @@ void BaseUpgradeWindow::Close(AreaType area) {
 void BaseUpgradeWindow::InitCtrl() {
   m_rootLift.Bind(GetNode().Get("Root"));
   m_btnClose = &CloseOnClick("Root/bg/Btn_closed").GetNode();
-  Bind(m_tutorialFinger, "Tutorial");
+  m_tutorialFinger.Init(GetNode());
 
   Bind(m_upgradesTr, "Root/bg/Box_Upgrade");
   Bind(m_rectUpgrade, "Root/bg/Box_Upgrade/list");
@@ -83,7 +83,7 @@ void BaseUpgradeWindow::OnPreOpen() {
   if (m_isMissionTip) ShowMissionTip();
 
   m_hasUpgrade = false;
-  m_tutorialFinger->SetActive(false);
+  m_tutorialFinger.PointAt(nullptr);
   // A second tap on the area must not throw the lesson away.
   GetNode().Get("EmptyClose").SetActive(!InTutorialStep());
 }
@@ -197,9 +197,7 @@ void BaseUpgradeWindow::RefreshFinger() {
   const auto gift = std::ranges::find_if(
       m_viewList, [](const UpgradeView* view) { return view->Data() && view->Data()->IsTutorial(); });
   const bool toGift = !m_hasUpgrade && gift != m_viewList.end();
-  m_tutorialFinger->SetParent(toGift ? &(*gift)->UpgradeButton().GetNode() : m_btnClose, Keep::Local);
-  m_tutorialFinger->SetLocalPosition(Vec3(0));
-  m_tutorialFinger->SetActive(true);
+  m_tutorialFinger.PointAt(toGift ? &(*gift)->UpgradeButton().GetNode() : m_btnClose);
 }
 
 void BaseUpgradeWindow::EndTutorialStep() const {

@@ -8,6 +8,7 @@
 #include "ui/BannerLift.h"
 #include "ui/upgrade/AreaLvView.h"
 #include "ui/upgrade/UpgradeBtnView.h"
+#include "ui/widgets/TutorialFinger.h"
 
 namespace pebblor {
 
@@ -77,7 +78,7 @@ class BaseUpgradeWindow : public BaseWindow {
   MissionTipPanel* m_missionTipPanel = nullptr;
   Connection m_missionTipClick;
 
-  Node* m_tutorialFinger = nullptr;
+  TutorialFinger m_tutorialFinger;
   bool m_hasUpgrade = false;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/managers/TutorialFinger.h"
+#include "ui/widgets/TutorialFinger.h"
 
 #include "platform/core/Node.h"
 

@@ -1,0 +1,50 @@
+#include "drive/FingerFollower.h"
+#include "model/areas/AreaMgr.h"
+#include "model/tutorial/TutorialMgr.h"
+#include "platform/core/Screen.h"
+#include "play/GameTest.h"
+
+namespace pebblor {
+namespace {
+
+constexpr double kLongestTutorial = 240;
+
+class TutorialTest : public GameTest {
+ protected:
+  TutorialTest() {
+    EXPECT_TRUE(WaitUntil([] { return IsOpen("GuideWindow"); }, 30));
+  }
+
+  void ExpectFinished() {
+    EXPECT_EQ(Run("saved TutorialID"), "2") << "stuck at " << EnumName(TutorialMgr::CurState());
+    EXPECT_TRUE(IsOpen("BattleWindow"));
+    EXPECT_FALSE(IsOpen("GuideWindow"));
+  }
+
+  FingerFollower player{driver.Game(), driver.GetHand()};
+};
+
+TEST_F(TutorialTest, FollowingTheFingerLeadsThroughThreeFreeUpgradesToTheHud) {
+  player.PlayTutorial(kLongestTutorial);
+  ExpectFinished();
+  EXPECT_EQ(BaseAreaMgr::Of(AreaType::Sand).GetData(SandDataType::ExcavatorSpeed)->Lv(), 2);
+  EXPECT_EQ(BaseAreaMgr::Of(AreaType::Machine).GetData(MachineDataType::StationCapacity)->Lv(), 2);
+  EXPECT_EQ(BaseAreaMgr::Of(AreaType::Office).GetData(OfficeDataType::BrickPrice)->Lv(), 2);
+}
+
+TEST_F(TutorialTest, StrayTapsAndAbsencesNeverLeaveItStuck) {
+  // An irrational step spreads the taps evenly over the screen.
+  constexpr Vec2 kStride{0.7549f, 0.5698f};
+  for (int round = 0; round < 100 && TutorialMgr::InBaseTutorial(); ++round) {
+    const Vec2 point = glm::fract(kStride * static_cast<float>(round)) * Screen::Size();
+    driver.GetHand().Tap(point);
+    driver.GetHand().Tap(point);
+    if (round % 7 == 0) Run("away 600");
+    player.Step();
+  }
+  player.PlayTutorial(kLongestTutorial);
+  ExpectFinished();
+}
+
+}  // namespace
+}  // namespace pebblor

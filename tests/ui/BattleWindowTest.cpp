@@ -1,0 +1,63 @@
+#include "framework/bus/Send.h"
+#include "model/ads/QelAdMgr.h"
+#include "model/boosts/DoubleRVMgr.h"
+#include "platform/core/Node.h"
+#include "platform/ui/RectTransform.h"
+#include "play/GameTest.h"
+
+namespace pebblor {
+namespace {
+
+using BattleWindowTest = GameTest;
+
+TEST_F(BattleWindowTest, ThePointerReachesTheCameraOnlyWhileNoOtherWindowIsOpen) {
+  StartPastTutorial();
+  std::string heard;
+  Listeners listeners;
+  listeners.Add(SendType::CtrlDown, [&] { heard += 'v'; });
+  listeners.Add(SendType::CtrlDrag, [&] { heard += heard.ends_with('-') ? "" : "-"; });
+  listeners.Add(SendType::CtrlUp, [&] { heard += '^'; });
+
+  Run("drag 300 700 400 800\n tap Btn_settings\n wait 0.4");
+  // The release on the button opens the window before the HUD sees it.
+  EXPECT_EQ(heard, "v-^v");
+  Run("drag 300 700 400 800");
+  EXPECT_EQ(heard, "v-^v");
+}
+
+TEST_F(BattleWindowTest, EachButtonOpensItsWindow) {
+  StartPastTutorial();
+  for (const auto& [button, window] : {std::pair{"Btn_settings", "SettingWindow"},
+                                       {"Btn_map", "WorldWindow"},
+                                       {"Btn_study", "ResearchWindow"},
+                                       {"Achievement", "MissionWindow"},
+                                       {"BtnShop/Shop", "ShopWindow"},
+                                       {"btnDoubleRV", "DoubleRVWindow"}}) {
+    Run(Format("tap {0}\n wait 0.4", button));
+    EXPECT_EQ(Run("windows"), Format("BattleWindow {0}", window));
+    Run(Format("close {0}\n wait 0.4", window));
+  }
+}
+
+TEST_F(BattleWindowTest, DoubleIncomeCountsDownOnItsButton) {
+  StartPastTutorial();
+  EXPECT_FALSE(IsShown("TimeSlider"));
+  DoubleRVMgr::Instance().AddTime();
+  Run("wait 10.1");
+  EXPECT_THAT(Run("text TimeSlider/Text"), testing::AnyOf("04:50", "04:51"));
+  Run("away 295\n wait 1");
+  EXPECT_FALSE(IsShown("TimeSlider"));
+}
+
+TEST_F(BattleWindowTest, TheBannerLiftsTheBottomButtonsForAsLongAsItShows) {
+  StartPastTutorial();
+  QelAdMgr& adverts = QelAdMgr::Instance();
+  ASSERT_TRUE(WaitUntil([&] { return adverts.GetBannerHeight() > 0; }, 20));
+  const auto lift = [] { return NodePath::Get("Root/Bottom").GetComponent<RectTransform>()->AnchoredPosition().y; };
+  EXPECT_FLOAT_EQ(lift(), adverts.GetBannerHeight());
+  adverts.RemoveAds(RemoveADType::Plus);
+  EXPECT_FLOAT_EQ(lift(), 0);
+}
+
+}  // namespace
+}  // namespace pebblor
