@@ -64,7 +64,7 @@ local function bottom()
       ui.node { "BtnAchievement", size = 124,
         bigButton { "Achievement", sprite = "UI/Icon_missions", text = "Missions", ui.dot {} },
         panels.missionTip { left = 0, bottom = 148, tail = { left = 40 } },
-        ui.finger { x = 150, y = 140 },
+        ui.finger { x = 210, y = 130 },
       },
       ui.node { "BtnShop", size = 124, bigButton { "Shop", sprite = "UI/Icon_shop", text = "Shop" } },
     },

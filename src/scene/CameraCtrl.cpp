@@ -145,7 +145,7 @@ void CameraCtrl::OnUpdate() {
 }
 
 void CameraCtrl::Follow() {
-  if (!m_targetLifetime.expired()) m_targetPos = m_targetTr->Position() + m_cameraDir;
+  if (const Node* target = Target()) m_targetPos = target->Position() + m_cameraDir;
   GetNode().SetPosition(SmoothDamp(GetNode().Position(), m_targetPos, m_velocity, kSmoothTime, Time::Delta()));
 }
 

@@ -24,6 +24,8 @@ class CameraCtrl : public SingletonComponent<CameraCtrl> {
   void SetCameraLookPos(Vec3 pos, Action action = nullptr);
   // Zooms, and follows `target` until the next tap that counts. Null stops following.
   void LookAtTarget(const Node* target, float cameraSize);
+  // What it follows, or null.
+  const Node* Target() const { return m_targetLifetime.expired() ? nullptr : m_targetTr; }
   // Zooms out and puts `pos` in the part of the view that an upgrade window leaves free.
   void LookToBuild(Vec3 pos);
   // One zoom step, outwards with `add`.

@@ -6,6 +6,8 @@
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Picking.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerTrigger.h"
 #include "scene/CameraCtrl.h"
@@ -48,6 +50,7 @@ void GuideWindow::InitMsg() {
 
 void GuideWindow::OnUpdate() {
   UpdateHold();
+  if (m_clickGuide->ActiveSelf()) AimClickGuide();
   if (!m_curHint || !Input::PointerPressed()) return;
   std::exchange(m_curHint, nullptr)->SetActive(false);
   CloseHint();
@@ -104,12 +107,18 @@ void GuideWindow::CheckTutorial() {
   m_clickGuide->SetActive(awaitsTap && !IsCovered());
 }
 
-// A tap on the wrong area opens its window and takes the camera away, and the player cannot drag it back yet.
+// A tap on the wrong area takes the camera away, and the player cannot drag it back yet.
+void GuideWindow::AimClickGuide() {
+  if (!CameraCtrl::Instance().Target()) TutorialMgr::Instance().LookAtStep();
+  const Node* target = CameraCtrl::Instance().Target();
+  const std::optional<Vec2> point = target ? Picking::ScreenPointOf(*target) : std::nullopt;
+  if (point) m_clickGuide->SetPosition(Canvas::ScreenToInterface(*point));
+}
+
 void GuideWindow::OnOpenWindowChange() {
   if (IsCovered()) {
     m_clickGuide->SetActive(false);
   } else if (!m_curHint) {
-    TutorialMgr::Instance().LookAtStep();
     CheckTutorial();
   }
 }

@@ -22,6 +22,7 @@ class GuideWindow : public BaseWindowWrapper<GuideWindow> {
   void ShowHint(int id);
   void CloseHint();
   void CheckTutorial();
+  void AimClickGuide();
   void OnOpenWindowChange();
 
   void OnBtnDown();
