@@ -8,10 +8,11 @@
 #include "drive/Arguments.h"
 #include "drive/Census.h"
 #include "drive/DriveError.h"
-#include "drive/Monkey.h"
 #include "drive/FingerFollower.h"
+#include "drive/Monkey.h"
 #include "drive/NodePath.h"
 #include "framework/GameStateMgr.h"
+#include "framework/bus/Send.h"
 #include "framework/windows/WindowMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "platform/base/Format.h"
@@ -26,6 +27,8 @@ namespace pebblor {
 namespace {
 
 constexpr double kLongestLoading = 30;
+constexpr double kLongestTutorial = 300;
+constexpr int kStallFrames = 30;
 constexpr double kCameraMoveTime = 1.1;
 
 template <class Work>
@@ -132,7 +135,8 @@ std::span<const Driver::Command> Driver::Commands() {
        [](Driver& d, Args a) { d.m_run.Away(a.Number()); }},
       {"follow S", "does what the pointing fingers ask for S seconds, or until the tutorial ends",
        [](Driver& d, Args a) { FingerFollower(d.m_run, d.m_hand).PlayTutorial(a.Number()); }},
-      {"monkey S", "random taps, drags and absences", [](Driver& d, Args a) { Monkey(d.m_run, d.m_hand).Play(a.Number()); }},
+      {"monkey S", "random taps, drags and absences",
+       [](Driver& d, Args a) { Monkey(d.m_run, d.m_hand).Play(a.Number()); }},
 
       {"text PATH", "prints a label's text", [](Driver&, Args a) { return LabelText(a.Rest()); }},
       {"windows", "prints the open windows",
@@ -141,10 +145,15 @@ std::span<const Driver::Command> Driver::Commands() {
        [](Driver&, Args a) { return KeyValueStore::Current().Describe(a.Rest()); }},
       {"where PATH", "prints the place of every such node", [](Driver&, Args a) { return Where(a.Rest()); }},
       {"problems", "prints the labels that do not fit or lack a glyph", [](Driver&, Args) { return LabelProblems(); }},
-      {"census", "prints the counts of nodes, listeners, tweens and routines, and the memory in use", [](Driver&, Args) { return Census::Take().Json(); }},
+      {"census", "prints the counts of nodes, listeners, tweens and routines, and the memory in use",
+       [](Driver&, Args) { return Census::Take().Json(); }},
       {"shot FILE", "writes a PNG", [](Driver&, Args a) { Renderer::SaveShot(a.Rest()); }},
       {"bench N", "draws N frames and prints their medians",
        [](Driver& d, Args a) { return d.Bench(ToInt(a.Number())); }},
+      {"stall COMMAND", "runs it, draws half a second, and prints the longest frame",
+       [](Driver& d, Args a) { return d.Stall(a.Rest()); }},
+      {"earn S", "ends the tutorial, then fails unless a sale brings gold within S seconds",
+       [](Driver& d, Args a) { d.Earn(a.Number()); }},
 
       {"set KEY VALUE", "changes a saved value at the next restart; quote a number that is saved as text",
        [](Driver& d, Args a) {
@@ -217,6 +226,28 @@ void Driver::Restart() {
   });
   m_run.WaitUntil([] { return GameStateMgr::Instance().CurState() == GameState::Battle; }, kLongestLoading);
   RequirePlay();
+}
+
+void Driver::Earn(double seconds) {
+  if (!FingerFollower(m_run, m_hand).PlayTutorial(kLongestTutorial)) throw DriveError("the tutorial is stuck");
+  bool sold = false;
+  Listeners listeners;
+  // Only a forklift that has just been paid sends it.
+  listeners.Add(SendType::AddOrder, [&sold](int bricks) { sold |= bricks > 0; });
+  if (!m_run.WaitUntil([&sold] { return sold; }, seconds)) throw DriveError("no gold was earned");
+}
+
+std::string Driver::Stall(std::string_view line) {
+  double longest = 0;
+  for (int frame = 0; frame < kStallFrames; ++frame) {
+    longest = std::max(longest, Milliseconds([&] {
+                         if (frame == 0) Execute(line);
+                         m_run.Frame();
+                         Renderer::Draw();
+                         Renderer::Finish();
+                       }));
+  }
+  return fmt::format(R"({{"longest_ms": {:.1f}}})", longest);
 }
 
 std::string Driver::Bench(int frames) {

@@ -36,6 +36,8 @@ class Driver {
   void Hold(Arguments& args);
   void Look(Arguments& args);
   void Restart();
+  void Earn(double seconds);
+  std::string Stall(std::string_view line);
   std::string Bench(int frames);
 
   GameRun m_run;
