@@ -54,6 +54,6 @@ plan.railway = { x = { -7.6, 7.9 }, z = { -10.3, -9.3 }, track = -9.62 }
 plan.tunnelHills = { { -9.35, -9.7, 1.65, 1.35 }, { 8.72, -9.62, 0.72, 1.15 } }
 
 -- Open ground in every world, as { x, z }, where the diamond turns up.
-plan.rewardPoints = { { -4, -6.6 }, { -5.4, -7.4 }, { 5.4, -8.7 }, { 6.8, -7.6 }, { -4.9, -8.7 } }
+plan.rewardPoints = { { -4, -6.6 }, { -5.4, -7.4 }, { 6.4, -8.7 }, { 6.8, -7.6 }, { -4.9, -8.7 } }
 
 return plan

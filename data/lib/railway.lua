@@ -8,7 +8,8 @@ local bricks = require("bricks")
 local plan = require("plan")
 
 local line = plan.railway
-local SLOTS, FIRST_SLOT, SLOT_PITCH = 5, -3.6, 1.8
+-- The x of each platform slot. They leave the level crossing free.
+local SLOTS = { -3.16, -1.38, 1.38, 3.16, 4.94 }
 local GAUGE, RAIL_TOP, DECK = 0.26, 0.04, 0.15
 local WAGONS = { 0.03, 0.59 }
 
@@ -87,7 +88,7 @@ local function wagon(index, look, livery)
 end
 
 local function train(name, slot, look, livery)
-  return { name, pos = { FIRST_SLOT + slot * SLOT_PITCH, 0, line.track },
+  return { name, pos = { SLOTS[slot + 1], 0, line.track },
     { "Engine", pos = { -0.55, 0, 0 }, Mesh = { chassis(0.56), (look.diesel and dieselEngine or steamEngine)(livery, look) },
       { "Smoke", pos = { -0.18, DECK + 0.32, 0 },
         Particles = fx.smoke { rate = 1.5, perUnit = 6, size = { 0.06, 0.09 }, life = { 0.9, 1.3 } } },
@@ -169,8 +170,9 @@ return function(variant)
       { pos = { line.x[1] + 0.5, 0, line.track }, scale = { -1, 1, 1 }, tunnel(look) },
       { pos = { line.x[2] - 0.3, 0, line.track }, tunnel(look) },
     } },
+    { "TrackEnd", pos = { line.x[2] + 0.4, 0, line.track } },
     crossing(),
-    { "Trains", s.times(SLOTS, function(index)
+    { "Trains", s.times(#SLOTS, function(index)
       return train("Train" .. index, index - 1, look, look.liveries[(index - 1) % #look.liveries + 1])
     end) },
     train("OrderTrain", 0, look, c.gold),

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "framework/ObjectPool.h"
 #include "model/areas/machine/MachineMgr.h"
 #include "model/areas/office/OfficeMgr.h"
 #include "model/currency/CurrencyMgr.h"
@@ -8,10 +7,11 @@
 #include "model/worlds/WorldMgr.h"
 #include "platform/core/Time.h"
 #include "platform/motion/Animator.h"
+#include "platform/motion/Curve.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavSurface.h"
 #include "play/GameTest.h"
-#include "scene/production/BuildingCtrl.h"
+#include "scene/NodeQuery.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/production/machine/ForkliftView.h"
 #include "scene/production/machine/MachineCtrlView.h"
@@ -145,6 +145,30 @@ TEST_F(MachineTest, ALoadFollowsTheOrderToTheSiteAndBack) {
   EXPECT_FALSE(BoundForTown());
   const double gold = CurrencyMgr::Instance().GetCoin();
   EXPECT_TRUE(WaitUntil([&] { return CurrencyMgr::Instance().GetCoin() > gold; }, kTrip));
+}
+
+TEST_F(MachineTest, EveryHouseIsReachedWithoutTouchingAStandingTrain) {
+  // Half a train's length and width, with half a forklift's width.
+  constexpr Vec2 kClearance{1, 0.3f};
+  StartPastTutorial({"1_MachineAreaLv 5", "1_MachineLv 5"});
+  const std::vector<Node*> trains = NodePath::FindAll("Trains/*");
+  ASSERT_EQ(trains.size(), 5);
+  const Vec3 start = Forklift().GetNode().Position();
+  const Vec3 stop = NodePath::Get("points/Point").LocalPosition() + 0.5f * kForward;
+
+  for (const Node* site : NodePath::FindAll("Town/*")) {
+    for (const Node* house : ChildrenNamed(*site, "B_")) {
+      const Vec3 goal = house->Position() + stop;
+      const Curve way(NavSurface::Around(start)->FindPath(start, goal), PathType::Linear);
+      EXPECT_LT(glm::distance(way.PointAt(way.Length()), goal), 0.01f) << house->Path();
+      for (float along = 0; along < way.Length(); along += 0.1f) {
+        for (const Node* train : trains) {
+          const Vec3 gap = glm::abs(way.PointAt(along) - train->Position());
+          ASSERT_TRUE(gap.x > kClearance.x || gap.z > kClearance.y) << house->Path() << " past " << train->Name();
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MachineTest, AWorldChangeDuringAPourLeavesNothingOfIt) {

@@ -132,9 +132,10 @@ local CHIMNEYS = {
 -- On the tunnel's roof, over each line that has no chimney.
 local function fan(theme, index)
   return { "Fan", pos = { layout.lineX(index), KILN_WALL + 0.14, layout.kilnZ },
-    Mesh = { parts.drum { 0.16, 0.09, theme.wall, segments = 8 }, s.disc { 0.13, c.tyre, segments = 8, pos = { 0, 0.092, 0 } } },
+    Mesh = { parts.drum { 0.16, 0.09, theme.wall, segments = 8 }, s.disc { 0.13, c.road, segments = 8, pos = { 0, 0.092, 0 } } },
     { "Blades", pos = { 0, 0.097, 0 }, Animator = { clip = anim.spin({ 0, 360, 0 }, 1.1), phase = index / 7 },
-      Mesh = { s.around(3, s.polygon { { { 0, -0.02 }, { 0.06, 0.105 }, { -0.045, 0.11 } }, theme.trim }) } },
+      Mesh = { s.around(5, s.polygon { { { -0.02, 0 }, { 0.06, 0.1 }, { 0, 0.122 } }, c.chrome }),
+        s.disc { 0.035, theme.trim, segments = 6, pos = { 0, 0.003, 0 } } } },
   }
 end
 

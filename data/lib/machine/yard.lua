@@ -18,14 +18,22 @@ local SLAB = { { plot.x[1], FRONT_Z }, { BAYS_X, FRONT_Z }, { BAYS_X, BAYS_Z }, 
 local TARMAC = { { lot.x[1], lot.z[1] }, { lot.x[2], lot.z[1] }, { lot.x[2], BAYS_Z }, { BAYS_X, BAYS_Z },
   { BAYS_X, FRONT_Z }, { lot.x[1], FRONT_Z } }
 
+local LINE_PITCH = layout.lineX(3) - layout.lineX(1)
+
+-- One on either side of each station. They keep passing forklifts clear of those that load.
+local ISLANDS = s.times(layout.lines + 1, function(index)
+  local x = layout.lineX(1) + (index - layout.lines / 2 - 1) * LINE_PITCH
+  return { x - 0.07, FRONT_Z - 0.5, x + 0.07, FRONT_Z + 0.1 }
+end)
+
 local function paving(outline, color) return s.extrude { outline, 0.04, color, drop = "bottom", pos = { 0, -0.04, 0 } } end
 local function kerb(points) return s.ribbon { points, 0.07, c.white, height = 0.04 } end
 
 local function joints(theme)
   local color = c.dark(theme.slab, 0.07)
   return {
-    s.times(6, function(index)
-      local x = layout.lineX(1) + (index - 3.5) * 1.15
+    s.times(#ISLANDS, function(index)
+      local x = (ISLANDS[index][1] + ISLANDS[index][3]) / 2
       return parts.paint { x - 0.01, FRONT_Z, x + 0.01, plot.z[2], color }
     end),
     s.times(3, function(index)
@@ -36,7 +44,7 @@ local function joints(theme)
 end
 
 local function markings(theme)
-  local chalk, laneZ = c.light(theme.yard, 0.6), -8.3
+  local chalk, laneZ = c.light(theme.yard, 0.6), -8.5
   local arrow = s.polygon { { { 0, 0.14 }, { -0.12, -0.04 }, { -0.12, -0.12 }, { 0, 0.03 }, { 0.12, -0.12 }, { 0.12, -0.04 } },
     chalk, pos = { 0, 0.003, 0 } }
   return {
@@ -45,10 +53,19 @@ local function markings(theme)
     parts.paint { lot.x[1], lot.z[1] + 0.06, lot.x[2], lot.z[1] + 0.11, c.yellow },
     s.times(layout.lines, function(index) return s.at(layout.lineX(index), 0, -7.75, arrow) end),
     s.times(3, function(index)
-      return s.at(index * 2.3 - 4.8, 0.003, -8.7 + index % 2 * 0.75,
+      return s.at(index * 2.3 - 4.8, 0.003, -8.85 + index % 2 * 0.65,
         s.disc { 0.11, c.dark(theme.yard, 0.25) }, s.disc { 0.08, c.dark(theme.yard, 0.1), pos = { 0, 0.002, 0 } })
     end),
   }
+end
+
+local function island(area)
+  local x1, z1, x2 = table.unpack(area)
+  local outline = s.rounded(s.rect(x1, z1, x2, FRONT_Z), 0.06, true, 1)
+  return { s.extrude { outline, 0.025, c.concrete, drop = "bottom" },
+    s.at((x1 + x2) / 2, 0.025, z1 + 0.08,
+      parts.drum { 0.03, 0.13, c.yellow, segments = 6 },
+      s.cylinder { 0.032, 0.035, c.tyre, segments = 6, drop = { "top", "bottom" }, pos = { 0, 0.06, 0 } }) }
 end
 
 local function intake(theme)
@@ -85,6 +102,7 @@ function yard.ground(theme)
     paving(TARMAC, theme.yard),
     kerb { { lot.x[1], lot.z[1] }, { lot.x[1], FRONT_Z }, { plot.x[1], FRONT_Z }, { plot.x[1], plot.z[2] } },
     kerb { { plot.x[2], BAYS_Z }, { lot.x[2], BAYS_Z }, { lot.x[2], lot.z[1] + 0.7 } },
+    s.times(#ISLANDS, function(index) return island(ISLANDS[index]) end),
     joints(theme), markings(theme), intake(theme), furniture(theme),
   } }
 end
@@ -112,7 +130,8 @@ function yard.surface()
     { avenue.x - avenue.width / 2, plan.railway.z[1] - 0.2, avenue.x + avenue.width / 2, lot.z[1] },
   }
   for _, lane in ipairs(plan.townLanes) do walk[#walk + 1] = lane end
-  return { walk = walk, block = { { bay.x + 0.45, bay.z - 0.1, lot.x[2], BAYS_Z } }, margin = 0.18 }
+  local behindBays = { bay.x + 0.45, bay.z - 0.1, lot.x[2], BAYS_Z }
+  return { walk = walk, block = { behindBays, table.unpack(ISLANDS) }, margin = 0.18 }
 end
 
 return yard

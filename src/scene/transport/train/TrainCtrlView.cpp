@@ -31,6 +31,7 @@ void TrainCtrlView::Bind() {
     m_defaultPosList.push_back(train.Position());
     train.SetActive(false);
   }
+  m_trackEndX = GetNode().Get("TrackEnd").Position().x;
   m_orderTrain.emplace(*this, GetNode().Get("OrderTrain"), static_cast<int>(m_trainPool.size()));
   m_orderTrain->Go().SetActive(false);
 }

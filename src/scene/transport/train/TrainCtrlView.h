@@ -26,6 +26,9 @@ class TrainCtrlView : public Component {
   // The train with room whose slot is nearest, or null. During an order it is the hidden order train.
   TrainView* GetCanUseTrainView(Vec3 forkliftPos);
 
+  // An arriving train is not seen beyond this.
+  float TrackEndX() const { return m_trackEndX; }
+
   // Sends the train at the first slot off, if it is ready.
   void CheckFull();
   // Every train moves up one slot, and the first becomes the last.
@@ -39,6 +42,7 @@ class TrainCtrlView : public Component {
   std::vector<TrainView*> m_inUseTrainList;
   std::vector<Vec3> m_defaultPosList;
   std::optional<TrainView> m_orderTrain;
+  float m_trackEndX = 0;
   bool m_inOrder = false;
 };
 

@@ -85,7 +85,8 @@ void TrainView::DriveIn() {
   m_go.SetPosition(m_pos + kRight * kRunLength);
   m_go.SetLocalScale(0);
   m_tweenerPop.Kill();
-  m_tweenerPop = Tween::Scale(m_go, 1, kPopTime).SetEase(Ease::OutBack);
+  const float offTrack = std::max(m_go.Position().x - m_ctrlView.TrackEndX(), 0.f);
+  m_tweenerPop = Tween::Scale(m_go, 1, kPopTime).SetDelay(offTrack / kSpeed).SetEase(Ease::OutBack);
   MoveX(m_pos.x, kRunTime, nullptr);
 }
 
