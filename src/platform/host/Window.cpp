@@ -5,9 +5,11 @@
 #include <thread>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/Haptics.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Engine.h"
 #include "platform/gl/Context.h"
 #include "platform/host/InputFeeder.h"
@@ -46,6 +48,13 @@ PictureArea AreaOf(SDL_Window* window) {
   const glm::ivec2 size =
       glm::max(glm::min(pixels, {WidthFor(pixels.y, kWidest), WidthFor(pixels.x, 1 / kNarrowest)}), 1);
   return {glm::max(points, 1), pixels, (pixels - size) / 2, size};
+}
+
+void SetIcon(SDL_Window* window) {
+  const auto file = Resources::Locate("icon.svg");
+  SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+  if (icon) SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 class MainLoop {
@@ -128,6 +137,7 @@ Window::~Window() = default;
 glm::ivec2 Window::PictureSize() const { return AreaOf(m_context->SdlWindow()).size; }
 
 void Window::Run(Engine& engine) {
+  SetIcon(m_context->SdlWindow());
   Registry::Get<Audio>().OpenDevice();
   Registry::Get<Haptics>().OpenDevice();
   MainLoop(m_context->SdlWindow(), engine).Run();
