@@ -18,7 +18,9 @@ local function star()
   }
 end
 
-local function adMark() return ui.icon { "Ad", sprite = "UI/Icon_ad", size = 42, right = -16, bottom = 12, rot = { 0, 0, -10 } } end
+local function adMark()
+  return ui.icon { "Ad", sprite = "UI/Icon_ad", size = 42, right = -16, bottom = 12, rot = { 0, 0, -10 } }
+end
 
 local function offer(name, color)
   return ui.node { name, w = TILE, h = TILE + 14, Button = { reach = 4 },
@@ -50,14 +52,14 @@ function panels.adUp()
   end
   return ui.column { "AD_Up", left = 0, top = 62, w = STRIP_WIDTH, h = 700, pivot = { 0, 1 }, gap = 16, align = "topLeft",
     loose = true,
-    ui.iconButton { "Aircraft", sprite = "UI/Icon_helicopter", color = ui.orange, w = TILE, h = TILE,
+    ui.iconButton { "Aircraft", sprite = "UI/Icon_helicopter", color = "#5CD0FF", w = TILE, h = TILE,
       icon = { Animator = { clip = anim.bob(6, 0.9) } },
       adMark(),
       star(),
     },
     ui.column { "Content", w = TILE, fit = true, gap = 16, rows, timer("TotalUpTime", "UI/Icon_bolt") },
     ui.bar { "InterAD", color = ui.orange, text = "Ad break", w = 220, h = 44, loose = true,
-      Rect = { anchor = { 3, 1 }, pos = { -75, -28 } },
+      Rect = { anchor = { 2.8, 1 }, pos = { -75, -28 } },
       ui.icon { sprite = "UI/Icon_ad", size = 56, left = -30 },
     },
   }
@@ -94,10 +96,10 @@ function panels.missionTip(spec)
       },
       ui.bar { "slider", left = 106, right = 16, bottom = 20, h = 32, value = "0/0" },
     },
-    ui.plate { "complete", color = ui.green, Animator = { clip = anim.pulse(1.03, 0.8) },
-      ui.outlined { "Caption", text = "Collect", font = 30, wrap = false, left = 108, right = 16, top = 8 },
-      offers.amount { "txtReward", sprite = "UI/coin_02", font = 38, fit = 190, x = 46, y = -14 },
-      ui.icon { sprite = "Offers/Trophy", size = 92, left = 14, y = 5, Animator = { clip = anim.shake(10, 0.6, 0.8) } },
+    ui.plate { "complete", color = ui.green, inset = 5, bottom = 10, Animator = { clip = anim.pulse(1.03, 0.8) },
+      ui.outlined { "Caption", text = "Collect", font = 30, wrap = false, left = 108, right = 16, top = 3 },
+      offers.amount { "txtReward", sprite = "UI/coin_02", font = 34, fit = 190, x = 46, y = -13 },
+      ui.icon { sprite = "Offers/Trophy", size = 84, left = 14, y = 5, Animator = { clip = anim.shake(10, 0.6, 0.8) } },
     },
   })
   return ui.bubble(node)

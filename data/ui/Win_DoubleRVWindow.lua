@@ -6,9 +6,8 @@ local ADVERTS_PER_BONUS = 5
 local function pips()
   local list = {}
   for i = 1, ADVERTS_PER_BONUS do
-    list[i] = ui.well { "Pip" .. i, size = 68, color = "#DCE4F2",
-      ui.icon { "Watched", sprite = "UI/Icon_Check", size = 64 },
-      ui.icon { "Ad", sprite = "UI/Icon_ad", size = 28, bottom = -10 },
+    list[i] = ui.icon { "Pip" .. i, sprite = "UI/Icon_ad", size = 68, color = "#FFFFFF50",
+      ui.box { "Watched", color = "#DFF7D8", radius = 16, ui.icon { sprite = "UI/Icon_Check", size = 56 } },
     }
   end
   return list

@@ -30,7 +30,6 @@ void ADUpPanel::InitCtrl() {
   Util::Bind(node, m_txtTotalUpTime, "Content/TotalUpTime/Time/Text");
   Util::Bind(node, m_interADTr, "InterAD");
   Util::Bind(node, m_imgInterADFill, "InterAD/imgFill");
-  m_btnAircraft->SetActive(false);
   Util::OnClick(node.Get<Button>("Aircraft"), [] { FlyRewardWindow::OpenWindow(FlyRewardType::Aircraft); });
 }
 
@@ -42,7 +41,7 @@ void ADUpPanel::OnPreOpen() {
     view.Refresh();
   }
   RefreshTotalSpeedUp();
-  if (!ADUpMgr::Instance().IsAircraftWaiting()) m_btnAircraft->SetActive(false);
+  m_btnAircraft->SetActive(ADUpMgr::Instance().IsAircraftWaiting());
   Slide(true);
 }
 

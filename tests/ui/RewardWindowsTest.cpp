@@ -1,0 +1,88 @@
+#include "model/areas/machine/MachineMgr.h"
+#include "model/signin/SignMgr.h"
+#include "model/worlds/WorldMgr.h"
+#include "ui/RewardsTest.h"
+#include "scene/transport/pickup/RandomRewardCtrl.h"
+
+namespace pebblor {
+namespace {
+
+class RewardWindowsTest : public RewardsTest {
+ protected:
+  static double OfflineGold(double seconds) { return MachineMgr::Instance().GetSecondIncome() * seconds / 2; }
+  // Room for what the site sells meanwhile.
+  static double Sales() { return OfflineGold(100); }
+};
+
+TEST_F(RewardWindowsTest, AbsencesAddUpWithinTheCapAndAnAdvertDoublesThem) {
+  StartWithoutAdverts();
+  Run("away 299");
+  EXPECT_FALSE(IsOpen("OfflineWindow"));
+  EXPECT_EQ(Run("away 309\n text bg/Time/Text"), "Offline: 00:05:09");
+  EXPECT_EQ(Run("away 97200\n text bg/Time/Text"), "Offline: 27:05:09, Only received 2 hours of income");
+  Run("wait 0.3\n tap bg01/Btn_ADS\n wait 0.3");
+  EXPECT_NEAR(Gold(), 2 * OfflineGold(309 + 7200), Sales());
+  EXPECT_EQ(Run("away 600\n text bg/Time/Text"), "Offline: 00:10:00");
+}
+
+TEST_F(RewardWindowsTest, QuittingPaysTheOfflineEarningsOnce) {
+  StartWithoutAdverts();
+  Run("away 3600\n restart\n restart");
+  EXPECT_FALSE(IsOpen("OfflineWindow"));
+  EXPECT_NEAR(Gold(), OfflineGold(3600), Sales());
+}
+
+TEST_F(RewardWindowsTest, AnAdvertThatEndsAfterCollectingPaysNoOfflineEarnings) {
+  StartPastTutorial();
+  Run("away 3600\n wait 0.3");
+  StartAdvert("bg01/Btn_ADS");
+  ClickUnderAdvert("bg01/Btn_OK");
+  FinishAdvert();
+  EXPECT_NEAR(Gold(), OfflineGold(3600), Sales());
+}
+
+TEST_F(RewardWindowsTest, APickupLeavesWithItsWindowAndPaysOnlyForAnAdvert) {
+  StartWithoutAdverts();
+  RandomRewardView& pickup = RandomRewardCtrl::Instance().View();
+  for (const bool take : {false, true}) {
+    ASSERT_TRUE(WaitUntil([&] { return pickup.State() == RandomRewardState::Show; }, 61));
+    pickup.OpenWindow();
+    Run(take ? "wait 0.3\n tap Btn_ADS" : "wait 0.3\n tap Btn_closed");
+    EXPECT_EQ(Diamonds(), take ? pickup.Reward() : 0);
+    EXPECT_EQ(pickup.State(), RandomRewardState::CoolDown);
+  }
+}
+
+TEST_F(RewardWindowsTest, EachOfSevenDaysIsSignedOnce) {
+  StartWithoutAdverts();
+  Run("restart\n wait 0.5\n tap Win_SignWindow/Root/bg/Btn_ADS\n tap Btn_Sign");
+  EXPECT_EQ(Diamonds(), 40);
+  EXPECT_TRUE(IsShown("Day1/Icon_sign"));
+  Run("wait 0.6");
+  EXPECT_FALSE(IsOpen("SignWindow"));
+
+  for (int day = 2; day <= 7; ++day) {
+    Run("away 86400\n restart\n wait 0.5\n tap Btn_Sign");
+    EXPECT_EQ(SignMgr::Instance().SignDay(), day);
+    EXPECT_EQ(Run("problems"), "");
+  }
+  Run("away 86400\n restart");
+  EXPECT_FALSE(IsOpen("SignWindow"));
+}
+
+TEST_F(RewardWindowsTest, AWorldIsUnlockedWithGoldAndThenVisited) {
+  StartWithoutAdverts();
+  Run("tap Btn_map\n wait 0.3\n tap World_2/Btn_money");
+  EXPECT_TRUE(IsOpen("MsgTipWindow"));
+  EXPECT_TRUE(IsShown("World_1/Btn_now"));
+  EXPECT_TRUE(IsShown("World_2/Btn_money/imgLock"));
+
+  Run("gold 100000");
+  EXPECT_FALSE(IsShown("World_2/Btn_money/imgLock"));
+  Run("tap World_2/Btn_money\n tap World_2/Btn_go");
+  EXPECT_EQ(WorldMgr::Instance().CurWorldID(), 2);
+  EXPECT_FALSE(IsOpen("WorldWindow"));
+}
+
+}  // namespace
+}  // namespace pebblor
