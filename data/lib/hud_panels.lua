@@ -36,7 +36,8 @@ end
 local function timer(name, sprite)
   return ui.node { name, w = TILE, h = 96,
     ui.pill { "bg", size = 84, top = 0, color = "#FFFFFFD0" },
-    ui.image { "Rays", sprite = "sunburst", color = ui.yellow, size = 100, top = -8, RotateProxy = { speed = { 0, 0, -90 } } },
+    ui.image { "Rays", sprite = "sunburst", color = ui.yellow, size = 100, top = -8,
+      RotateProxy = { speed = { 0, 0, -90 } } },
     ui.icon { sprite = sprite, size = 68, top = 2 },
     ui.pill { "Time", h = 34, bottom = 0, color = ui.navy,
       ui.number { text = "00:00", font = 24, color = "#9CFF57", wrap = false, inset = 0 },
@@ -50,8 +51,8 @@ function panels.adUp()
   for _, kind in ipairs({ { "ExcavatorUp", "#22C58B" }, { "TruckUp", ui.yellow }, { "ForkliftUp", ui.deepBlue } }) do
     table.insert(rows, { offer(kind[1], kind[2]), timer(kind[1] .. "Time") })
   end
-  return ui.column { "AD_Up", left = 0, top = 62, w = STRIP_WIDTH, h = 700, pivot = { 0, 1 }, gap = 16, align = "topLeft",
-    loose = true,
+  return ui.column { "AD_Up", left = 0, top = 62, w = STRIP_WIDTH, h = 700, pivot = { 0, 1 },
+    gap = 16, align = "topLeft", loose = true,
     ui.iconButton { "Aircraft", sprite = "UI/Icon_helicopter", color = "#5CD0FF", w = TILE, h = TILE,
       icon = { Animator = { clip = anim.bob(6, 0.9) } },
       adMark(),

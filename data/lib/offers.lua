@@ -6,7 +6,8 @@ local ui = require("widgets")
 local offers = { night = "#31479B", margin = 36 }
 
 local STAGE_TOP = ui.bandHeight + 26
-local SPARKS = { { -0.39, 0.26, 44 }, { 0.37, 0.3, 34 }, { -0.3, -0.16, 26 }, { 0.42, -0.1, 48 } }
+-- Each is x, y as a share of the stage's height, and size.
+local SPARKS = { { -218, 0.26, 44 }, { 208, 0.3, 34 }, { -168, -0.16, 26 }, { 236, -0.1, 48 } }
 
 -- The root of a window that closes by its own buttons only, because closing it gives something up.
 function offers.window(class, dialog)
@@ -28,7 +29,7 @@ function offers.stage(spec)
     ui.node { "Rays", inset = 8, RectMask = {}, ui.sunburst { size = 660, color = ui.shade(node.color, 1.3) } },
   }
   for i, spark in ipairs(SPARKS) do
-    table.insert(decor, offers.spark { x = spark[1] * 560, y = spark[2] * node.h, size = spark[3], phase = i * 0.37 % 1 })
+    decor[i + 1] = offers.spark { x = spark[1], y = spark[2] * node.h, size = spark[3], phase = i * 0.37 % 1 }
   end
   table.insert(node, 2, decor)
   return ui.box(ui.with(node, { Shadow = { color = ui.shade(node.color, 0.65), offset = { 0, -6 } } }))

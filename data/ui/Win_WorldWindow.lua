@@ -7,7 +7,8 @@ local function action(spec) return ui.with(spec, { font = 32, w = 300, h = 84, r
 
 local row = ui.card { "01", w = ROW_WIDTH, h = 248,
   ui.node { "bg", left = 16, w = 260, h = 208, y = 4, ui.image { "icon" } },
-  ui.label { "Text_tittle", font = 34, color = ui.deepBlue, align = "left", wrap = false, left = TEXT_LEFT, right = 16, top = 14 },
+  ui.label { "Text_tittle", font = 34, color = ui.deepBlue, align = "left", wrap = false,
+    left = TEXT_LEFT, right = 16, top = 14 },
   ui.label { font = 24, color = ui.muted, align = "left", left = TEXT_LEFT, right = 16, top = 60, h = 76 },
   ui.button(action { "Btn_go", text = "GO" }),
   ui.pill { "Btn_now", color = ui.sky, w = 300, h = 68, right = 24, bottom = 32,
@@ -21,7 +22,8 @@ local row = ui.card { "01", w = ROW_WIDTH, h = 248,
 
 local comingSoon = ui.card { "03", color = "#DCE4F2", w = ROW_WIDTH, h = 150,
   ui.icon { sprite = "UI/Icon_map", size = 96, left = 98, y = 4 },
-  ui.label { text = "Coming soon", font = 34, color = ui.muted, align = "left", left = TEXT_LEFT, right = 16, h = 100, y = 4 },
+  ui.label { text = "Coming soon", font = 34, color = ui.muted, align = "left",
+    left = TEXT_LEFT, right = 16, h = 100, y = 4 },
 }
 
 return ui.window { "WorldWindow",

@@ -1,7 +1,5 @@
 #include "ui/hud/BattleWindow.h"
 
-#include <cmath>
-
 #include "model/areas/AreaMgr.h"
 #include "model/boosts/DoubleRVMgr.h"
 #include "model/chests/ChestMgr.h"
@@ -25,6 +23,7 @@
 #include "ui/settings/SettingWindow.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/worlds/WorldWindow.h"
+#include "ui/widgets/TimeText.h"
 
 namespace pebblor {
 namespace {
@@ -151,7 +150,7 @@ void BattleWindow::RefreshDoubleRV() {
 
 void BattleWindow::RefreshDoubleRVTime() {
   const float progress = DoubleRVMgr::Instance().GetTimeProgress();
-  m_txtDoubleRV->SetText(FormatDuration(std::round(progress * DoubleRVMgr::kMaxRvTime), R"(mm\:ss)"));
+  m_txtDoubleRV->SetText(MinutesText(progress * DoubleRVMgr::kMaxRvTime));
   m_imgDoubleRVFill->SetFillAmount(progress);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/FlyRewardWindow.h"
+#include "ui/widgets/TimeText.h"
 
 namespace pebblor {
 
@@ -76,7 +77,7 @@ void ADUpPanel::RefreshStars() {
 void ADUpPanel::RefreshTotalSpeedUp() {
   const ADUpMgr& boosts = ADUpMgr::Instance();
   m_totalUpTr->SetActive(boosts.InTotalSpeedUp());
-  m_txtTotalUpTime->SetText(FormatDuration(boosts.GetTotalSpeedUpTimeSpan(), R"(mm\:ss)"));
+  m_txtTotalUpTime->SetText(MinutesText(boosts.GetTotalSpeedUpTimeSpan()));
 }
 
 void ADUpPanel::ShowInterADTime(float progress) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "ui/offers/ADUpWindow.h"
 #include "ui/offers/OfferLook.h"
+#include "ui/widgets/TimeText.h"
 
 namespace pebblor {
 
@@ -56,6 +57,6 @@ void ADUpView::RefreshOffer() {
   m_txtMul->SetText(Format("x{0}", m_curMul));
 }
 
-void ADUpView::RefreshTime() { m_txtTime->SetText(FormatDuration(m_info->GetUseTimeSpan(), R"(mm\:ss)")); }
+void ADUpView::RefreshTime() { m_txtTime->SetText(MinutesText(m_info->GetUseTimeSpan())); }
 
 }  // namespace pebblor

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/RewardEffects.h"
+#include "ui/widgets/TimeText.h"
 
 namespace pebblor {
 
@@ -49,7 +50,7 @@ void DoubleRVWindow::OnAdvertWatched() {
 
 void DoubleRVWindow::RefreshTime() {
   const float progress = DoubleRVMgr::Instance().GetTimeProgress();
-  m_txtTime->SetText(FormatDuration(std::round(progress * DoubleRVMgr::kMaxRvTime), R"(mm\:ss)"));
+  m_txtTime->SetText(MinutesText(progress * DoubleRVMgr::kMaxRvTime));
   m_imgTimeFill->SetFillAmount(progress);
 }
 

@@ -7,6 +7,7 @@
 #include "model/offline/OfflineMgr.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/RewardEffects.h"
+#include "ui/widgets/TimeText.h"
 
 namespace pebblor {
 
@@ -52,7 +53,7 @@ void OfflineWindow::Refresh() {
   m_txtCount->SetText(AcNumMgr::ACNum(m_reward));
 
   const std::int64_t hours = m_realTime / kSecondsPerHour;
-  const std::string time = Format("{0:00}:{1}", hours, FormatDuration(static_cast<double>(m_realTime), R"(mm\:ss)"));
+  const std::string time = Format("{0:00}:{1}", hours, MinutesText(static_cast<double>(m_realTime)));
   const int cap = OfflineMgr::Instance().TotalMaxOffTime();
   if (hours < cap) {
     m_txtTime->SetColor(kWithinCapColor);
