@@ -20,7 +20,7 @@ end
 
 local function row()
   local button = { w = 190, h = 88, right = 14, y = 4, font = 32, row = false }
-  return ui.card { "Up01", w = 710, h = ROW_HEIGHT,
+  return ui.card { "Up01", left = 12, right = 12, h = ROW_HEIGHT,
     ui.box { "Plate", color = ui.sky, radius = 16, left = 10, y = 4, w = 100, h = 90 },
     ui.icon { left = 14, y = 5, size = 92 },
     ui.label { "txtDesc", font = 27, align = "left", wrap = false, left = TEXT_LEFT, right = TEXT_RIGHT - 6, top = 8 },
@@ -38,7 +38,7 @@ local function tierBar()
     ui.label { "txtLv", font = 30, align = "left", wrap = false, left = 62, w = 250 },
     ui.bar { left = 320, right = 0, color = ui.yellow, value = "0%", label = "txtSlider" },
     ui.badge { "Max", text = "Max", color = ui.orange, font = 28, right = 0, w = 190, h = 46 },
-    ui.button { "btnUpgrade", text = "Level up!", sprite = "UI/Icon_up", font = 32, right = -4, w = 380, h = 80,
+    ui.button { "btnUpgrade", text = "Level up!", sprite = "UI/Icon_up", font = 32, left = 316, right = -4, w = 380, h = 80,
       row = { Animator = { clip = anim.pulse(1.08, 0.8) } } },
   }
 end
@@ -58,9 +58,9 @@ return function(spec)
 
   return ui.window { spec.class, style = "sheet",
     ui.node { "Root",
-      ui.sheet { title = spec.title, h = math.ceil(listTop + listHeight),
+      ui.sheet { title = spec.title, left = 0, right = 0, h = math.ceil(listTop + listHeight),
         ui.icon { "Emblem", sprite = spec.icon, size = 124, left = 22, top = -30 },
-        ui.node { "MissionTip", left = 24, top = -92, size = 0 },
+        ui.node { "MissionTip", right = 14, top = -6, size = 0 },
         ui.scroll(ui.with({ "Box_Upgrade",
           ui.column { "list", top = 0, fit = true, gap = ROW_GAP, padding = { 0, LIST_PADDING, 0, LIST_PADDING }, row() },
         }, page)),

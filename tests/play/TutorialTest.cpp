@@ -39,6 +39,7 @@ TEST_F(TutorialTest, StrayTapsAndAbsencesNeverLeaveItStuck) {
     const Vec2 point = glm::fract(kStride * static_cast<float>(round)) * Screen::Size();
     driver.GetHand().Tap(point);
     driver.GetHand().Tap(point);
+    driver.GetHand().Drag(point, point + Vec2(0, 300));
     if (round % 7 == 0) Run("away 600");
     player.Step();
   }

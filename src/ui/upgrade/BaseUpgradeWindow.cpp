@@ -7,6 +7,7 @@
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 #include "ui/hud/GuideWindow.h"
 #include "ui/managers/ManagerPanel.h"
 #include "ui/missions/MissionTipPanel.h"
@@ -84,7 +85,8 @@ void BaseUpgradeWindow::OnPreOpen() {
 
   m_hasUpgrade = false;
   m_tutorialFinger.PointAt(nullptr);
-  // A second tap on the area must not throw the lesson away.
+  // A second tap on the area must not end the lesson, nor a drag take the finger out of sight.
+  m_upgradesTr->GetComponent<ScrollView>()->SetEnabled(!InTutorialStep());
   GetNode().Get("EmptyClose").SetActive(!InTutorialStep());
 }
 
