@@ -26,7 +26,7 @@ local function cottage(h)
     left = { window { w = 0.24, shutters = PINE } } }
   local ridge = h:gable(body, { axis = "x", rise = 0.42, color = SLATE, gable = c.cream })
   h:add(-0.57, body.top + 0.16, 0, onLeft(j.porthole(0.075)))
-  for _, x in ipairs { -0.26, 0.26 } do h:add(x, body.top + 0.13, -0.34, j.dormer(c.cream, SLATE)) end
+  for _, x in ipairs { -0.26, 0.26 } do h:add(x, body.top + 0.3, -0.34, s.at(0, -0.17, 0, j.dormer(c.cream, SLATE))) end
   chimney(h, 0.38, ridge + 0.06, 0.12, c.brick)
 end
 
@@ -65,7 +65,7 @@ local function chalet(h)
   h:add(0, body.top + 0.22, -0.4, s.at(0, -0.16, 0, j.balcony(0.66, c.cream)),
     s.at(0, -0.1, 0, window { w = 0.32, rows = 3, bars = 2 }.solids))
   h:add(0, body.top + 0.56, -0.4, j.porthole(0.07))
-  h:add(-0.4, body.top + 0.3, 0, onLeft(j.dormer("#F2C283", c.red)))
+  h:add(-0.53, body.top + 0.4, 0, s.at(0, -0.2, 0, onLeft(j.dormer("#F2C283", c.red))))
   chimney(h, 0.24, body.top + 0.74, 0.15, c.stone)
 end
 

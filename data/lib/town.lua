@@ -2,6 +2,7 @@
 
 local s = require("solids")
 local c = require("palette")
+local anim = require("anim")
 local plan = require("plan")
 local gardens = require("gardens")
 
@@ -143,7 +144,7 @@ function town.ground()
     s.box { width, 0.12, depth, MEADOW, pos = { 0, -0.12, (z[1] + z[2]) / 2 }, drop = "bottom" },
     s.ribbon { boundary, 0.14, c.leaves, height = 0.12 },
     mainStreets(),
-    bunting(STREETS.z[1] - 0.9),
+    s.times(#STREETS.z - 1, function(row) return bunting(STREETS.z[row] - 0.9) end),
     s.times(#SITES, function(number) return bareSite(SITES[number], number) end),
   }
 end
@@ -160,16 +161,37 @@ local function grass()
   } }
 end
 
--- One between each two gardens and at the far end, and some behind.
+-- Someone who strolls up and down the pavement.
+local function walker(z, look)
+  local reach, seconds, steps = ROW_LENGTH / 2 - 0.3, 70 + 7 * (look % 3), 0.45
+  local shirt = ({ c.red, c.blue, c.gold, c.purple, c.teal })[look % 5 + 1]
+  local hair = ({ c.soil, c.steel, c.orange })[look % 3 + 1]
+  local half = seconds / 2
+  local stroll = { loop = true, { move = { { 0, { -reach, 0, 0 } }, { half, { reach, 0, 0 } }, { seconds, { -reach, 0, 0 } } },
+    turn = { { 0, { 0, 90, 0 } }, { half - 0.4, { 0, 90, 0 } }, { half, { 0, 270, 0 } }, { seconds - 0.4, { 0, 270, 0 } },
+      { seconds, { 0, 450, 0 } } } } }
+  return { "Walker", pos = { 0, KERB_HEIGHT, z }, Animator = { clip = stroll, phase = look * 0.37 % 1 },
+    { "Figure", Animator = { clip = anim.bob(0.018, steps) }, Mesh = {
+      s.mirror(s.box { 0.028, 0.06, 0.035, c.steel, pos = { 0.02, 0, 0 }, drop = { "top", "bottom" } }),
+      s.cylinder { 0.052, 0.09, shirt, topRadius = 0.036, segments = 6, pos = { 0, 0.055, 0 }, drop = "bottom" },
+      s.sphere { 0.042, c.skin, segments = 6, pos = { 0, 0.18, 0 } },
+      s.sphere { 0.043, hair, segments = 6, pos = { 0, 0.193, -0.012 } },
+    } },
+  }
+end
+
+-- A pair of trees at each plot's far edge. The people who move in come with them.
 local function trees(site, number)
   local kinds = { gardens.tree(c.leaves), gardens.tree(BLOSSOM), gardens.fir(), gardens.tree(AUTUMN), gardens.tree("#6FCB4B") }
-  return { "Tree", Mesh = s.times(4, function(index)
+  local solids = s.times(4, function(index)
     local x = plotX(site, index + 0.5)
     return {
       { pos = { x, 0, -0.78 }, scale = s.random(0.95, 1.15), kinds[(index + number) % #kinds + 1] },
       { pos = { x, 0, 0.36 }, scale = s.random(1.1, 1.35), kinds[(index + number) % 2 == 0 and 1 or 3] },
     }
-  end) }
+  end)
+  local pavementZ = AHEAD + (STREETS.width + KERB) / 2
+  return { "Tree", Mesh = solids, s.times(3, function(index) return walker(pavementZ, 3 * number + index) end) }
 end
 
 function town.sites()

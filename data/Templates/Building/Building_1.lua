@@ -58,7 +58,7 @@ return { "Building_1",
   Collider = { size = { x[2] - x[1], 0.02, z[2] - z[1] }, center = { 0, 0, (z[1] + z[2]) / 2 } },
   { "Ground", Mesh = town.ground() },
   { "Town", town.sites() },
-  points("points", { -0.2, 0.2, -0.6, 0.6, -1 }),
+  points("points", { -0.2, 0.2, -0.6, 0.6, -1, 1 }),
   -- The camera sees past a tall house on its left.
   points("points2", { -0.6, -0.25, -0.95, -1.3, 0.1 }),
   { "UI", orderPanel, unlockPanel },
