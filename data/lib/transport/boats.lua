@@ -15,7 +15,9 @@ local boats = { KEEP_RIGHT = 0.22 }
 
 local look = looks[2]
 local WATER = parts.WATER
-local grains = parts.grains(look.sand)
+-- It comes up wet.
+local WET_SAND = c.mix(look.sand, c.soil, 0.3)
+local grains = parts.grains(WET_SAND)
 
 local LANE_X = { 3.9, 1, 6.8, -1.9, 9.7 }
 local LANE_START, LANE_END = 0.7, 3.1
@@ -30,11 +32,11 @@ local function wake(changes) return fx.wake(s.with({ life = { 1.1, 1.6 } }, chan
 function boats.box(name, pos)
   local SCALE, FULL_POS, FULL_SCALE = 0.01, { 0, -2.545, 0.255 }, { 1, 1, 1.19 }
   local size = plan.shipStop.boxSize
-  local rise, ahead = 0.024, -FULL_POS[2] * SCALE
-  return { name, pos = { pos[1], pos[2] + rise, pos[3] - ahead }, rot = { -90, 0, 0 }, scale = SCALE,
-    Mesh = { parts.upright(SCALE, s.at(0, -rise, ahead, parts.cargoBox(size, look.box))) },
+  local ahead = -FULL_POS[2] * SCALE
+  return { name, pos = { pos[1], pos[2], pos[3] - ahead }, rot = { -90, 0, 0 }, scale = SCALE,
+    Mesh = { parts.upright(SCALE, s.at(0, 0, ahead, parts.cargoBox(size, look.box))) },
     { "Plane018", pos = FULL_POS, scale = FULL_SCALE,
-      Mesh = { parts.upright(SCALE, parts.cargoSand({ size[1], size[2] * 0.8, size[3] }, look.sand)) } },
+      Mesh = { parts.upright(SCALE, parts.cargoSand(size, look.sand)) } },
   }
 end
 
@@ -56,7 +58,13 @@ function boats.sandShip()
       boats.box("Box1386", { 0, deck, 0 }),
       parts.exhaust({ 0, deck + 0.28, -0.34 }, 0.4),
     },
-    { "Wake", pos = { side, WATER + 0.015, -0.42 }, Particles = wake { area = { 0.1, 0, 0 }, perUnit = 16 } },
+    { "Wake", pos = { side, WATER + 0.015, -0.42 }, Particles = wake { color = "#FFFFFF60", area = { 0.05, 0, 0 } },
+      s.times(2, function(index)
+        local outwards = index == 1 and -1 or 1
+        return { "BowWave" .. index, pos = { outwards * 0.17, 0, 0.68 }, Particles = wake { perUnit = 24, area = 0,
+          size = { 0.06, 0.08 }, grow = 1.4, direction = { outwards, 0, 0 }, speed = 0.17 } }
+      end),
+    },
     markers.trails { pos = { side, -0.02, -0.4 }, apart = 0.3 },
   }
 end
@@ -78,7 +86,7 @@ local function dredgerBody()
   local top = { -0.32, 0.95, 0 }
   return {
     parts.hull { width = 0.8, length = 1.5, bow = 0.16, deck = DECK, color = look.hull, deckColor = c.concrete },
-    s.at(0, DECK, 0, parts.cargoBox({ 0.52, 0.2, 0.52 }, look.digger)),
+    s.at(0, DECK, 0, parts.cargoBox({ 0.52, 0.2, 0.52 }, c.red)),
     s.block { 0.56, 0.2, 0.36, c.white, foot = 0.1, pos = { 0, DECK, -0.5 }, drop = "bottom" },
     s.row(3, { 0.15, 0, 0 }, s.pane { 0.08, 0.07, c.blue, pos = { 0, DECK + 0.11, -0.682 } }),
     v.cab { 0.32, 0.18, 0.26, c.white, roof = look.digger, pos = { -0.08, DECK + 0.2, -0.48 } },
@@ -138,18 +146,19 @@ function boats.dredger()
     { "Smoke_Sand01", pos = { HULL_X, CHUTE_TOP[2], CHUTE_TOP[3] - 0.05 },
       Particles = fx.pour { auto = false, color = grains, rate = 35 } },
     { "Smoke_Sand02", pos = { POUR_X, BOOM_TIP[2] - 0.15, 0 },
-      Particles = fx.pour { auto = false, color = grains, rate = 70, life = { 0.26, 0.32 } } },
+      Particles = fx.pour { auto = false, color = grains, rate = 90, life = { 0.26, 0.32 }, size = { 0.05, 0.09 } } },
     { "Smoke_Sand03", pos = { HULL_X, WATER + 0.015, 1.08 }, Particles = wake { auto = false, perUnit = 0, rate = 7,
       color = { c.alpha(look.sand, 0.7), c.alpha(c.white, 0.7) }, size = { 0.14, 0.2 }, area = { 0.14, 0, 0.12 } } },
     { "ship_trail", pos = { HULL_X, WATER + 0.015, -0.75 }, Particles = wake { auto = false, rate = 6, area = { 0.25, 0, 0 },
+      color = "#FFFFFF70",
       direction = { 0, 0, -1 }, speed = { 0.12, 0.22 } } },
-    markers.bar { "ship_slider", pos = { HULL_X, 1.1, 0 } },
+    markers.bar { "ship_slider", pos = { HULL_X, 1.2, 0 }, scale = 1.3 },
     markers.trails { pos = { HULL_X, 0, -0.7 }, apart = 0.6 },
   }
 end
 
 function boats.lump()
-  return { "Product_ship", Mesh = { s.sphere { 0.045, look.sand, segments = 5, rough = 0.2, flat = true }, shadow = false } }
+  return { "Product_ship", Mesh = { s.sphere { 0.05, look.sand, segments = 5, rough = 0.008, flat = true }, shadow = false } }
 end
 
 -- The bank that a lane works: pale water along it, and at its far end a bar that breaks the surface.
@@ -161,7 +170,7 @@ local function shoal(x, index)
     s.polygon { outline(0.22), pos = { 0, WATER + 0.004, 0 } },
     s.polygon { outline(-0.1), pos = { 0, WATER + 0.008, 0 } },
   }, s.at(x, WATER - 0.01, 4.85,
-    s.disc { 0.72, c.light(c.water, 0.8), glow = 0.6, pos = { 0, 0.024, 0 }, scale = { 1, 1, 0.55 } },
+    s.disc { 0.69, c.light(c.water, 0.85), glow = 1, segments = 16, pos = { 0, 0.024, 0 }, scale = { 1, 1, 0.55 } },
     s.heap { 0.62, 0.22, look.sand, to = c.light(look.sand), scale = { 1, 1, 0.52 } },
     s.at(0.3, 0.06, -0.08, parts.rock(0.08, c.stone, index)),
     s.at(-0.1, 0.18, 0, s.box { 0.02, 0.36, 0.02, c.white },
@@ -184,7 +193,7 @@ function boats.lanes()
       }
     end),
     { "Center", tag = "SandPile", pos = { 2.4, 0, 1.7 } },
-    markers.arrow { pos = { 2.7, 0.9, 4.85 } },
+    markers.arrow { pos = { 3.45, 0.95, 2.3 } },
   }
 end
 

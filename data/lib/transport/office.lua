@@ -94,7 +94,7 @@ end
 local function helipad()
   local function bar(width, depth, x) return s.patch { width, depth, c.white, pos = { x, PAD[2] + 0.004, 0 } } end
   return s.at(PAD[1], 0, PAD[3],
-    s.cylinder { 0.72, PAD[2], c.road, segments = 20, drop = "bottom" },
+    s.cylinder { 0.72, PAD[2], c.mix(c.teal, c.road, 0.35), segments = 20, drop = "bottom" },
     s.ribbon { s.circle(0.58, 20), 0.05, c.yellow, closed = true, pos = { 0, PAD[2] + 0.003, 0 } },
     bar(0.08, 0.5, -0.16), bar(0.08, 0.5, 0.16), bar(0.26, 0.08, 0),
     s.around(6, s.box { 0.04, 0.035, 0.04, c.lamp, glow = 1, pos = { 0.67, PAD[2], 0 }, drop = "bottom" }))
@@ -129,11 +129,11 @@ end
 local function helicopterBody()
   return {
     s.sphere { 0.17, c.red, segments = 10, pos = { 0, 0.23, 0.03 }, scale = { 0.9, 0.88, 1.45 } },
-    s.sphere { 0.135, c.mix(c.glass, c.blue, 0.3), to = c.white, glow = 0.35, segments = 8, pos = { 0, 0.26, 0.15 } },
+    s.sphere { 0.135, c.mix(c.glass, c.blue, 0.75), to = c.glass, glow = 0.35, segments = 8, pos = { 0, 0.26, 0.15 } },
     s.beam { { 0, 0.25, -0.15 }, { 0, 0.3, -0.6 }, 0.1, c.white, taper = { 0.4, 0.4 } },
     s.extrude { { { -0.5, 0.28 }, { -0.62, 0.24 }, { -0.68, 0.45 }, { -0.61, 0.45 } }, 0.022, c.red, axis = "x" },
     s.box { 0.22, 0.014, 0.06, c.red, pos = { 0, 0.28, -0.48 } },
-    s.block { 0.13, 0.07, 0.2, c.white, pos = { 0, 0.35, -0.02 }, drop = "bottom" },
+    s.block { 0.13, 0.07, 0.2, c.red, pos = { 0, 0.35, -0.02 }, drop = "bottom" },
     s.cylinder { 0.016, 0.07, c.steel, segments = 5, pos = { 0, 0.41, 0 } },
     s.mirror(
       s.cylinder { 0.07, 0.02, c.gold, glow = 0.4, axis = "x", segments = 8, pos = { 0.145, 0.23, -0.03 } },
@@ -144,11 +144,14 @@ end
 
 -- Still blades that turn about their y, and the blur that takes their place.
 local function rotor(still, spinning, radius, placement)
-  local blades = s.around(2, s.box { radius * 2, 0.008, radius * 0.1 + 0.01, c.steel, rot = { 0, 25, 0 } })
+  local width = radius * 0.06 + 0.015
+  local blade = { rot = { 0, 45, 0 },
+    s.box { radius * 0.8, 0.008, width, c.white, pos = { radius * 0.4, 0, 0 }, drop = "bottom" },
+    s.box { radius * 0.2, 0.008, width, c.yellow, pos = { radius * 0.9, 0, 0 }, drop = "bottom" },
+  }
   local sweep = s.around(3, s.polygon { { { 0, 0 }, { radius, 0 }, { radius * 0.87, radius * 0.5 } }, pos = { 0, 0.004, 0 } })
-  local cross = { blades[1], { rot = { 0, 90, 0 }, blades[1] } }
   return {
-    s.with(placement, { still, Mesh = cross, RotateProxy = { speed = { 0, 700, 0 }, enabled = false } }),
+    s.with(placement, { still, Mesh = s.around(4, blade), RotateProxy = { speed = { 0, 700, 0 }, enabled = false } }),
     s.with(placement, { spinning, active = false, RotateProxy = { speed = { 0, 1300, 0 } },
       Mesh = { s.disc { radius, segments = 16 }, sweep, material = "Material/RotorBlur", shadow = false } }),
   }
@@ -165,13 +168,13 @@ function office.nodes(variant)
       helipad(), carPark(look), garden(variant, look),
     } },
     { "Helicopter", tag = "Helicopter", pos = PAD, Collider = { size = { 1.3, 0.7, 1.1 }, center = { 0, 0.3, 0 } },
-      { "Helicopter", active = false, Mesh = helicopterBody(),
+      { "Helicopter", active = false, scale = 1.2, Mesh = helicopterBody(),
         rotor("Cone001", "Cone", 0.52, { pos = { 0, 0.475, 0 } }),
         rotor("Cone002", "Cone (1)", 0.11, { pos = { -0.025, 0.37, -0.63 }, rot = { 0, 0, 90 } }),
       },
       { "Effect_Idle", pos = { 0, 0.3, 0 }, active = false,
         Particles = fx.sparkle { color = { c.gold, c.white }, rate = 10, area = { 0.45, 0.2, 0.45 } },
-        { "Ring", pos = { 0, -0.28, 0 }, Particles = fx.ring { color = c.gold, burst = 0, rate = 1, life = 1.2, grow = 5 } },
+        { "Ring", pos = { 0, -0.28, 0 }, Particles = fx.ring { color = c.lamp, glow = 0.6, burst = 0, rate = 1, life = 1.2, grow = 5 } },
       },
       { "SpawnPosTr", pos = { -9, 2.2, -4 } },
     },

@@ -52,7 +52,7 @@ function parts.hull(spec)
   end
   local keel = parts.WATER - 0.03
   return {
-    s.polygon { outline(0.045), c.light(c.water, 0.8), glow = 0.6, pos = { 0, parts.WATER + 0.012, 0 } },
+    s.polygon { outline(0.025), c.light(c.water, 0.7), glow = 1, pos = { 0, parts.WATER + 0.012, 0 } },
     s.extrude { outline(-0.012), deck - keel - 0.02, spec.color, foot = 0.25, paint = true, pos = { 0, keel, 0 },
       drop = { "top", "bottom" } },
     s.extrude { outline(0), 0.03, c.white, pos = { 0, deck - 0.03, 0 }, drop = "bottom" },
@@ -112,7 +112,7 @@ function parts.floodlight()
 end
 
 function parts.rock(radius, color, seed)
-  return s.sphere { radius, color, segments = 5, rough = 0.25, seed = seed, flat = true, scale = { 1, 0.7, 1 },
+  return s.sphere { radius, color, segments = 5, rough = radius * 0.22, seed = seed, flat = true, scale = { 1, 0.7, 1 },
     pos = { 0, radius * 0.25, 0 } }
 end
 
@@ -124,7 +124,7 @@ function parts.plant(variant, size, seed)
       limb(0.26, 1.9), s.box { 1.1, 0.26, 0.26, pos = { 0, 0.7, 0 } },
       s.at(0.52, 0.7, 0, limb(0.17, 0.75)), s.at(-0.52, 0.7, 0, limb(0.17, 0.5)) }
   end
-  return s.sphere { size, c.leaves, to = c.light(c.grass, 0.1), segments = 6, rough = 0.12, seed = seed, flat = true,
+  return s.sphere { size, c.leaves, to = c.light(c.grass, 0.1), segments = 6, rough = size * 0.14, seed = seed, flat = true,
     pos = { 0, size * 0.7, 0 } }
 end
 

@@ -18,7 +18,7 @@ local PIECE_X = { 0.9, 1.2, 1.5, 1.8 }
 
 local X1, X2 = table.unpack(plan.sandPit.x)
 local Z1, Z2 = table.unpack(plan.sandPit.z)
-local SHIP = { 9, 0, 5.25 }
+local SHIP = { 9, 0, 5.4 }
 local BOOM_Y = 1.3
 
 local function group(index, look)
@@ -27,7 +27,7 @@ local function group(index, look)
     return { "Sand" .. place, pos = { PIECE_X[place], 0, (seed - 1.5) * 0.015 }, rot = { 0, seed * 70 + row * 30, 0 },
       scale = { 1, 0.88 + 0.08 * seed, 1 },
       Mesh = { s.heap { 0.4, 0.36, c.mix(look.sand, c.orange, 0.12), to = c.light(look.sand, 0.4), segments = 8,
-        rough = 0.06, seed = seed } } }
+        rough = 0.028, seed = seed } } }
   end
   return { "Group" .. index, pos = { GROUP_X[index], 0, 0 },
     { "Exit", pos = { 0, 0, EXIT_Z } },
@@ -183,7 +183,7 @@ local function ship(look)
       },
       s.times(2, function(side)
         return { "Wake" .. side, pos = { side == 1 and 1.55 or -1.55, parts.WATER + 0.015, 0 },
-          Particles = fx.wake { size = { 0.16, 0.24 }, life = { 1.4, 2 }, area = { 0, 0, 0.3 } } }
+          Particles = fx.wake { color = "#FFFFFF58", size = { 0.14, 0.2 }, life = { 1.4, 2 }, area = { 0, 0, 0.3 } } }
       end),
     },
   }
