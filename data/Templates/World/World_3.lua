@@ -124,7 +124,7 @@ local function oasis(x, z)
   site:node { "Oasis", Mesh = { s.polygon { outline, "#3FCBD0", pos = { 0, -0.015, 0 } }, material = "Material/Water", shadow = false } }
   for index, point in ipairs(Site.grown(outline, x, z, 1.25)) do
     if index % 2 == 0 then
-      site:put { index <= 8 and Site.pick(palms) or props.bush("#6DBE52"), point[1], point[2], yaw = s.random(0, 360) }
+      site:put { index > 4 and index <= 10 and Site.pick(palms) or props.bush("#6DBE52"), point[1], point[2], yaw = s.random(0, 360) }
     end
   end
   site:take(x, z, 1.25)
@@ -148,12 +148,12 @@ for _, x in ipairs { -15, -12, -5.9, -3, 0, 3, 6, 9, 12, 15, 21 } do
 end
 for _, spec in ipairs { { 14.8, 1.2, 1.7, 1.4, 5 }, { 21, 0.5, 1.7, 2.2, 5 }, { 21, -6, 1.8, 2.3, 7 }, { 21, -13.5, 1.7, 2.2, 5 },
   { -12.4, 1.4, 1.8, 1.7, 5 }, { -13.6, -4.4, 1.4, 1.5, 4 }, { -12.4, -18.6, 1.6, 1.7, 4 }, { -7.6, -24.4, 2, 1.5, 4 },
-  { 5, -24.4, 2.2, 1.5, 4 }, { 14.4, -24.4, 2, 1.5, 4 }, { 9.6, 2.4, 0.55, 0.5, 7 }, { 10.6, 1.6, 0.4, 0.4, 4 },
+  { 5, -24.4, 2.2, 1.5, 4 }, { 14.4, -24.4, 2, 1.5, 4 }, { 10.8, 2.7, 0.55, 0.5, 7 }, { 11.7, 1.7, 0.4, 0.4, 4 },
   { -7.4, -0.2, 0.45, 0.4, 4 }, { 16.4, -19, 0.6, 0.5, 7 }, { -10.6, -14.6, 0.5, 0.5, 5 }, { 0.6, -23.4, 0.55, 0.5, 5 } } do
   mesa(table.unpack(spec))
 end
 
-oasis(-6.9, 2.2)
+oasis(-7.1, 2.2)
 oasis(10.2, -18.6)
 solarFarm(11.4, -4.5, 4, 3)
 for _, spot in ipairs { { 14.6, -4.8 }, { 16, -2.8 }, { 13.6, -18.2 }, { 9.8, -23 } } do oilWell(spot[1], spot[2]) end
@@ -162,7 +162,7 @@ adobe(-10.6, -3.4, c.blue)
 adobe(-3.6, -22.9, c.red)
 site:put { waterTower, 13, -2, radius = 0.5 }
 site:put { waterTower, -10.4, -5.8, radius = 0.5 }
-windPump(8.8, -0.4)
+windPump(9.3, -1.2)
 windPump(-1.8, -22.7)
 site:add(props.fence({ { 7.7, -1.9 }, { 7.7, 3.9 } }, c.soil))
 tumbleweed(-17, 25, -21.8)

@@ -61,7 +61,8 @@ local function goldStatue()
 end
 
 local yard = plan.miningYard
-local LOCK = { (yard.x[1] + yard.x[2]) / 2, 0, (yard.z[1] + yard.z[2]) / 2 }
+-- Clear of the panel that sells the mine.
+local LOCK = { yard.x[1] + 1.2, 0, yard.z[1] + 0.3 }
 
 -- The mine's machinery, still in its crates.
 local function miningPlot()

@@ -26,7 +26,7 @@ local function fill(cells, x1, z1, x2, z2)
 end
 
 function Site.new()
-  local site = setmetatable({ flat = {}, solids = {}, nodes = {}, taken = {}, plots = {} }, Site)
+  local site = setmetatable({ flat = {}, solids = {}, nodes = {}, taken = {}, plots = {}, low = {} }, Site)
   for _, name in ipairs(PLOTS) do
     local x, z = plan[name].x, plan[name].z
     fill(site.plots, x[1], z[1], x[2] - 0.01, z[2] - 0.01)
@@ -38,6 +38,9 @@ end
 -- Keeping ground clear.
 
 function Site:takeRect(x1, z1, x2, z2) fill(self.taken, x1, z1, x2, z2) end
+
+-- Nothing with a height fits within { x1, z1, x2, z2 }.
+function Site:keepLow(rect) fill(self.low, table.unpack(rect)) end
 
 function Site:take(x, z, radius)
   for dx = -radius, radius, CELL / 2 do
@@ -63,7 +66,7 @@ function Site:fits(x, z, radius, height)
   for dx = -radius, radius, radius do
     for dz = -radius, radius, radius do
       local key = cell(x + dx, z + dz)
-      if self.taken[key] or self.plots[key] then return false end
+      if self.taken[key] or self.plots[key] or (height > 0 and self.low[key]) then return false end
     end
   end
   return not self.plots[cell(x + height * BEHIND[1], z + height * BEHIND[2])]

@@ -8,6 +8,8 @@ local roads = require("world/roads")
 local water = { FAR = 32 }
 
 local NEAR_BANK, FAR_BANK = 4.5, 8.2
+-- The ground beside the pit that the refill ship's boom passes over.
+local BOOM_SWEEP = { -6.4, 0, 9.6, NEAR_BANK }
 
 -- The ground within an outline, with a wall down to the water.
 function water.land(site, outline, color, wall)
@@ -62,6 +64,7 @@ function water.river(site, look)
   site:paint(4, s.ribbon { near, 0.3, look.beach, offset = 0.15 }, s.ribbon { far, 0.4, look.beach, offset = -0.2 })
   water.surface(site, look, NEAR_BANK - 0.5, FAR_BANK + 0.6, { Site.reversed(near), far })
   site:takeRect(Site.bounds.x[1] - 1, NEAR_BANK - 0.25, Site.bounds.x[2] + 1, FAR_BANK + 0.45)
+  site:keepLow(BOOM_SWEEP)
   site:mottle(look.patches, function(_, z) return z < NEAR_BANK - 0.3 or z > FAR_BANK + 0.5 end)
 
   roads.lay(site, look, { { roads.WEST, -1.7 }, { -4.1, -1.7 } })
