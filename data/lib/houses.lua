@@ -59,13 +59,13 @@ end
 
 local function chalet(h)
   local body = h:walls { w = 1.1, d = 0.8, courses = 3, color = "#D99A58",
-    front = { door { color = c.red }, window { at = -0.31, row = 1, w = 0.16 }, window { at = 0.31, row = 1, w = 0.16 } } }
-  h:gable(body, { rise = 0.88, color = PINE, gable = "#F2C283", ridge = c.cream,
+    front = { door { color = PINE }, window { at = -0.31, row = 1, w = 0.16 }, window { at = 0.31, row = 1, w = 0.16 } } }
+  h:gable(body, { rise = 0.88, color = "#E2574C", gable = "#F2C283", ridge = c.cream,
     section = { { 1, 0 }, { 0.8, 0.2 }, { 0.6, 0.4 }, { 0.4, 0.6 }, { 0.2, 0.8 }, { 0, 1 } } })
   h:add(0, body.top + 0.22, -0.4, s.at(0, -0.16, 0, j.balcony(0.66, c.cream)),
     s.at(0, -0.1, 0, window { w = 0.32, rows = 3, bars = 2 }.solids))
   h:add(0, body.top + 0.56, -0.4, j.porthole(0.07))
-  h:add(-0.53, body.top + 0.4, 0, s.at(0, -0.2, 0, onLeft(j.dormer("#F2C283", c.red))))
+  h:add(-0.53, body.top + 0.4, 0, s.at(0, -0.2, 0, onLeft(j.dormer("#F2C283", PINE))))
   chimney(h, 0.24, body.top + 0.74, 0.15, c.stone)
 end
 
