@@ -12,7 +12,7 @@ local yard = require("machine.yard")
 return function(variant)
   local theme, middleX = themes[variant], layout.hopper.x
   return { "Machine_" .. variant,
-    Collider = { size = { 5.8, 0.7, 3.9 }, center = { middleX, 0.35, -4.95 } },
+    Collider = { size = { 5.8, 0.84, 3.9 }, center = { middleX, 0.42, -4.95 } },
     NavSurface = yard.surface(),
     yard.ground(theme),
     crane(theme, variant),

@@ -11,7 +11,8 @@ local themes = require("machine.themes")
 local MAST_Z, LIFT = 0.115, 0.075
 
 local function body(color)
-  local side = s.rounded({ { -0.24, 0.05 }, { 0.1, 0.05 }, { 0.1, 0.15 }, { -0.1, 0.15 }, { -0.12, 0.22 }, { -0.24, 0.2 } },
+  local side = s.rounded({ { -0.24, 0.05 }, { 0.1, 0.05 }, { 0.1, 0.15 }, { -0.1, 0.15 }, { -0.12, 0.22 },
+    { -0.24, 0.2 } },
     0.025, true, 1)
   return {
     s.extrude { side, 0.22, color, axis = "x", paint = true, foot = 0.12 },
@@ -46,7 +47,8 @@ local function animator()
   local fork, raised = "Dummy001/Dummy002", { 0, LIFT, 0 }
   local hum = { "Dummy001", move = { { 0, 0 }, { 0.14, { 0, 0.004, 0 } }, { 0.28, 0 } } }
   return {
-    clips = { Idle = {}, Up = { loop = true, hum, { fork, move = { { 0, raised } }, turn = { { 0, { -4, 0, 0 } } } } } },
+    clips = { Idle = {}, Up = { loop = true, hum,
+      { fork, move = { { 0, raised } }, turn = { { 0, { -4, 0, 0 } } } } } },
     transitions = { { "Idle", "Up", when = "Up", blend = 0.3 }, { "Up", "Idle", unless = "Up", blend = 0.3 } },
   }
 end
@@ -61,7 +63,8 @@ return function(variant)
     NavAgent = { radius = 0.2 },
     Collider = { size = { 0.5, 0.55, 0.7 }, center = { 0, 0.25, 0.03 } },
     { "Car", Animator = animator(),
-      { "Boy.001", Mesh = { v.driver { 0.22, pos = { 0, 0.14, -0.045 } } }, ResearchChangeProxy = looks("ForkliftGold") },
+      { "Boy.001", Mesh = { v.driver { 0.22, pos = { 0, 0.14, -0.045 } } },
+        ResearchChangeProxy = looks("ForkliftGold") },
       { "Dummy001",
         { "Car", Mesh = body(themes[variant].forklift), ResearchChangeProxy = looks("ForkliftPurple", "ForkliftGold") },
         { "Dummy002", pos = { 0, 0.025, MAST_Z + 0.022 }, Mesh = forks(),
@@ -72,7 +75,8 @@ return function(variant)
     markers.income { pos = { 0, 0.8, 0 }, active = false },
     markers.spawnFx {},
     markers.trails { pos = { 0, 0.05, -0.24 }, apart = 0.22 },
-    { "Trails02", active = false, pos = { 0, 0.12, -0.26 }, Particles = fx.trail { color = { c.orange, c.gold }, size = 0.1 } },
+    { "Trails02", active = false, pos = { 0, 0.12, -0.26 },
+      Particles = fx.trail { color = { c.orange, c.gold }, size = 0.1 } },
     { "Effect_Cash", pos = { 0, 0.4, 0.2 }, Particles = fx.coins { auto = false } },
   }
 end

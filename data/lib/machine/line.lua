@@ -3,6 +3,7 @@
 local s = require("solids")
 local c = require("palette")
 local anim = require("anim")
+local fx = require("effects")
 local bricks = require("bricks")
 local plan = require("plan")
 local ui = require("widgets")
@@ -29,28 +30,31 @@ function line.works(theme, index, level)
       parts.box { 0.2, 0.1, 0.2, theme.trim, taper = { 1.35, 1.35 }, pos = { 0, 0.47, 0.04 } },
       parts.box { 0.28, 0.17, 0.06, c.chrome, pos = { 0, top - 0.03, -0.22 } }),
     parts.conveyor(RAW_WIDTH, layout.dieZ, RAW_END_Z, c.chrome),
+    -- The press is open on the camera's side, so that the clay behind it shows.
     s.at(0, 0, layout.pressZ,
-      s.mirror(
-        parts.box { 0.1, 0.16, 0.16, c.steel, pos = { 0.21, 0, 0 } },
-        s.cylinder { 0.028, 0.45, c.chrome, segments = 6, drop = { "top", "bottom" }, pos = { 0.21, 0.16, 0 } }),
-      parts.block { 0.54, 0.12, 0.16, theme.trim, pos = { 0, 0.6, 0 } },
-      parts.drum { 0.065, 0.04 + 0.03 * level, color, segments = 8, pos = { 0, 0.72, 0 } },
-      level >= 3 and parts.gauge { 0.045, pos = { -0.16, 0.66, -0.083 } }),
+      parts.box { 0.2, 0.08, 0.24, c.steel, pos = { 0.27, 0, 0 } },
+      parts.block { 0.15, 0.56, 0.18, theme.trim, foot = 0.15, pos = { 0.27, 0.08, 0 } },
+      parts.block { 0.45, 0.13, 0.17, theme.trim, pos = { 0.13, 0.62, 0 } },
+      parts.drum { 0.065, 0.04 + 0.03 * level, color, segments = 8, pos = { 0, 0.75, 0 } },
+      parts.gauge { 0.048, pos = { 0.27, 0.48, -0.093 } }),
   }
 end
 
 local function press(theme, x)
-  local stroke = { 0, -0.15, 0 }
+  local stroke = { 0, -0.19, 0 }
   return { "Press", pos = { x, 0, layout.pressZ }, MachineBtnAnimEvent = {},
     Animator = { clip = { loop = true, length = CYCLE, events = { { STRIKE, "Press" } },
       { "Ram", move = { { 0, 0 }, { STRIKE - 0.25, 0 }, { STRIKE, stroke, "InQuad" }, { STRIKE + 0.15, stroke },
         { STRIKE + 0.8, 0, "OutBack" } } },
+      { "Steam", active = { { 0, false }, { STRIKE, true } } },
       { "Flywheel", turn = { { 0, 0 }, { CYCLE, { -360, 0, 0 } } } },
     } },
-    { "Ram", pos = { 0, layout.beltY + 0.24, 0 }, Mesh = {
-      parts.block { 0.3, 0.1, 0.15, theme.body },
-      parts.hazard { 0.24, 0.04, pos = { 0, 0.045, -0.077 } },
-      parts.drum { 0.035, 0.3, c.white, segments = 6, pos = { 0, 0.1, 0 } } } },
+    { "Ram", pos = { 0, layout.beltY + 0.28, 0 }, Mesh = {
+      parts.block { 0.24, 0.09, 0.14, c.chrome },
+      parts.hazard { 0.2, 0.04, pos = { 0, 0.045, -0.072 } },
+      parts.drum { 0.035, 0.3, c.white, segments = 6, pos = { 0, 0.09, 0 } } } },
+    { "Steam", active = false, pos = { 0, layout.beltY + 0.08, 0 },
+      Particles = fx.puff { burst = 4, life = 0.3, size = { 0.05, 0.08 }, speed = { 0.6, 0.9 } } },
     { "Flywheel", pos = { -0.275, 0.28, layout.dieZ + 0.24 - layout.pressZ }, Mesh = {
       s.cylinder { 0.16, 0.04, c.steel, axis = "x", segments = 10 },
       s.box { 0.05, 0.26, 0.045, theme.trim, center = true },

@@ -42,7 +42,8 @@ parts.palletTop = 0.05
 function parts.pallet(spec)
   local width, depth = spec[1], spec[2]
   return { pos = spec.pos,
-    s.row(3, { width * 0.42, 0, 0 }, s.box { width * 0.14, 0.03, depth, c.dark(c.wood, 0.3), drop = { "top", "bottom" } }),
+    s.row(3, { width * 0.42, 0, 0 },
+      s.box { width * 0.14, 0.03, depth, c.dark(c.wood, 0.3), drop = { "top", "bottom" } }),
     s.row(3, { 0, 0, depth * 0.36 }, parts.box { width, 0.02, depth * 0.28, c.wood, pos = { 0, 0.03, 0 } }) }
 end
 

@@ -33,10 +33,13 @@ local function funnel(theme, level)
       parts.box { 0.92, 0.05, 0.72, theme.trim, pos = { 0, 0.62, 0 } },
       s.at(-0.433, 0.42, 0, s.row(2, { 0, 0, 0.26 }, s.pane { 0.18, 0.16, c.glass, yaw = 90, glow = 0.4 })),
     },
-    s.lathe { { { 0.14, 0.5 }, { radius - 0.03, rim - 0.26 }, { radius - 0.03, rim - 0.07 } }, theme.body, segments = 12 },
-    s.lathe { { { radius - 0.03, rim - 0.08 }, { radius + 0.01, rim - 0.07 }, { radius + 0.01, rim }, { radius - 0.05, rim } },
+    s.lathe { { { 0.14, 0.5 }, { radius - 0.03, rim - 0.26 }, { radius - 0.03, rim - 0.07 } }, theme.body,
+      segments = 12 },
+    s.lathe { { { radius - 0.03, rim - 0.08 }, { radius + 0.01, rim - 0.07 }, { radius + 0.01, rim },
+      { radius - 0.05, rim } },
       lip, segments = 12 },
-    s.lathe { { { radius - 0.05, rim }, { 0.2, rim - 0.2 }, { 0, rim - 0.22 } }, c.dark(theme.body, 0.55), segments = 12 })
+    s.lathe { { { radius - 0.05, rim }, { 0.2, rim - 0.2 }, { 0, rim - 0.22 } }, c.dark(theme.body, 0.55),
+      segments = 12 })
 end
 
 -- Shown while there is sand to work on.
@@ -56,8 +59,10 @@ local function pipes(theme, level)
   local first = layout.entranceX(1, level)
   local intake = plan.sandIntake
   return {
-    s.pipe { { { hopper.x, y + 0.08, hopper.z - 0.1 }, { first, y, z }, { first, 0.5, z } }, 0.06, c.chrome, segments = 6 },
-    level > 1 and s.cylinder { 0.055, most - least, c.chrome, axis = "x", segments = 8, pos = { (least + most) / 2, y, z } },
+    s.pipe { { { hopper.x, y + 0.08, hopper.z - 0.1 }, { first, y, z }, { first, 0.5, z } }, 0.06, c.chrome,
+      segments = 6 },
+    level > 1 and s.cylinder { 0.055, most - least, c.chrome, axis = "x", segments = 8,
+      pos = { (least + most) / 2, y, z } },
     s.times(level - 1, function(index)
       return parts.drum { 0.075, 0.21, theme.trim, segments = 8, pos = { layout.lineX(index + 1), 0.55, z } }
     end),
@@ -107,7 +112,8 @@ local function kilns(theme, level)
   local least, most = layout.span(level)
   local function oven(x, length, ribs, color)
     return s.at(x, 0, 0, vault(length, 0.18, color),
-      s.row(ribs, { (length - 0.14) / (ribs - 1), 0, 0 }, vault(0.06, 0.18, level == 5 and c.gold or theme.wall, 0.018)),
+      s.row(ribs, { (length - 0.14) / (ribs - 1), 0, 0 },
+        vault(0.06, 0.18, level == 5 and c.gold or theme.wall, 0.018)),
       color == theme.kiln and brickwork(length, color),
       parts.box { length + 0.08, 0.07, layout.kilnDepth + 0.08, c.stone },
       s.at(-length / 2, 0.1, 0,
@@ -132,7 +138,8 @@ local CHIMNEYS = {
 -- On the tunnel's roof, over each line that has no chimney.
 local function fan(theme, index)
   return { "Fan", pos = { layout.lineX(index), KILN_WALL + 0.14, layout.kilnZ },
-    Mesh = { parts.drum { 0.16, 0.09, theme.wall, segments = 8 }, s.disc { 0.13, c.road, segments = 8, pos = { 0, 0.092, 0 } } },
+    Mesh = { parts.drum { 0.16, 0.09, theme.wall, segments = 8 },
+      s.disc { 0.13, c.road, segments = 8, pos = { 0, 0.092, 0 } } },
     { "Blades", pos = { 0, 0.097, 0 }, Animator = { clip = anim.spin({ 0, 360, 0 }, 1.1), phase = index / 7 },
       Mesh = { s.around(5, s.polygon { { { -0.02, 0 }, { 0.06, 0.1 }, { 0, 0.122 } }, c.chrome }),
         s.disc { 0.035, theme.trim, segments = 6, pos = { 0, 0.003, 0 } } } },
@@ -165,7 +172,8 @@ local function silo(theme, x, height, level)
   local radius = 0.27
   return s.at(x, 0, BACK_Z - 0.05,
     parts.drum { radius + 0.02, 0.12, c.stone },
-    s.lathe { { { radius, 0.12 }, { radius, height }, { 0.07, height + 0.17 }, { 0, height + 0.17 } }, theme.wall, foot = 0.15 },
+    s.lathe { { { radius, 0.12 }, { radius, height }, { 0.07, height + 0.17 }, { 0, height + 0.17 } }, theme.wall,
+      foot = 0.15 },
     s.cylinder { radius + 0.008, 0.16, theme.body, drop = { "top", "bottom" }, pos = { 0, height - 0.26, 0 } },
     parts.drum { 0.07, 0.06, level == 5 and c.gold or theme.trim, segments = 6, pos = { 0, height + 0.16, 0 } },
     { rot = { 0, 54, 0 }, parts.ladder { height - 0.1, pos = { 0, 0.1, -radius - 0.012 } } })
@@ -215,7 +223,8 @@ local function works(theme, level)
         s.at(layout.entranceX(index, level), 0, 0, line.works(theme, index, level)) }
     end),
     s.times(#CHIMNEYS[level], function(index) return chimney(theme, CHIMNEYS[level][index]) end),
-    s.times(#SILO_HEIGHTS[level], function(index) return silo(theme, SILO_X[index], SILO_HEIGHTS[level][index], level) end),
+    s.times(#SILO_HEIGHTS[level],
+      function(index) return silo(theme, SILO_X[index], SILO_HEIGHTS[level][index], level) end),
     level >= 2 and waterTank(theme),
     level >= 4 and controlRoom(theme),
   }
@@ -225,7 +234,7 @@ end
 local function nextPlot(theme, index)
   local outline = s.rect(-0.46, -1.75, 0.46, 1.75)
   outline[#outline + 1] = outline[1]
-  return { "line_bg", pos = within(layout.lineX(index) - 0.3, 0, -6.9), Mesh = { s.at(0.3, 0, 1.5,
+  return { "line_bg", pos = within(layout.lineX(index) - 0.3, 0, -7.15), Mesh = { s.at(0.3, 0, 1.75,
     parts.paint { -0.5, -1.79, 0.5, 1.79, c.mix(c.concrete, c.blue, 0.22), layer = 2 },
     s.along(outline, 0.245, s.patch { 0.04, 0.14, c.white, pos = { 0, 0.009, 0 } }),
     s.mirror(props.cone { pos = { 0.36, 0, -1.65 } }, props.cone { pos = { 0.36, 0, 1.65 } })) } }
@@ -245,7 +254,7 @@ return function(theme, level)
       s.times(#CHIMNEYS[level], function(index) return smoke(CHIMNEYS[level][index]) end),
       s.times((level + 1) // 2, function(index)
         local x = layout.entranceX(WORKER_LINES[index], level)
-        return props.worker(theme, { x - 0.42, 0, layout.pressZ - 0.3 }, 60 + 25 * index)
+        return props.worker(theme, { x - 0.45, 0, layout.pressZ - 0.05 }, 60 + 25 * index)
       end),
       level >= 3 and s.times(math.min(level, 4), function(index)
         return (index ~= 3 or level == 5) and fan(theme, index)

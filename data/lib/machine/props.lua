@@ -15,7 +15,8 @@ end
 props.cone = prop(function()
   return parts.box { 0.1, 0.015, 0.1, c.orange },
     s.cylinder { 0.038, 0.13, c.orange, topRadius = 0.01, segments = 6, drop = "bottom" },
-    s.cylinder { 0.029, 0.03, c.white, topRadius = 0.022, segments = 6, drop = { "top", "bottom" }, pos = { 0, 0.055, 0 } }
+    s.cylinder { 0.029, 0.03, c.white, topRadius = 0.022, segments = 6, drop = { "top", "bottom" },
+      pos = { 0, 0.055, 0 } }
 end)
 
 props.barrels = prop(function(color)
@@ -32,7 +33,8 @@ end)
 
 props.sacks = prop(function(color)
   local sack = parts.block { 0.17, 0.07, 0.28, color, bevel = 0.028 }
-  return parts.pallet { 0.42, 0.34 }, s.at(0, parts.palletTop, 0, s.row(2, { 0.18, 0, 0 }, sack), s.at(0, 0.065, 0, sack))
+  return parts.pallet { 0.42, 0.34 },
+    s.at(0, parts.palletTop, 0, s.row(2, { 0.18, 0, 0 }, sack), s.at(0, 0.065, 0, sack))
 end)
 
 props.bricks = prop(function(kind)
@@ -58,7 +60,8 @@ local LOCAL_COLOR = {
   valley = {
     large = prop(function()
       return parts.block { 0.44, 0.34, 0.66, c.green, foot = 0.15 },
-        s.gable { 0.52, 0.14, 0.74, c.cream, pos = { 0, 0.4, 0 } }, parts.box { 0.46, 0.07, 0.68, c.cream, pos = { 0, 0.33, 0 } },
+        s.gable { 0.52, 0.14, 0.74, c.cream, pos = { 0, 0.4, 0 } },
+          parts.box { 0.46, 0.07, 0.68, c.cream, pos = { 0, 0.33, 0 } },
         s.pane { 0.15, 0.25, c.wood, pos = { 0, 0.13, -0.332 } },
         s.at(-0.222, 0.2, 0, s.row(2, { 0, 0, 0.28 }, s.pane { 0.17, 0.12, c.glass, yaw = 90, glow = 0.4 }))
     end),
@@ -90,7 +93,8 @@ local LOCAL_COLOR = {
     small = prop(function()
       return parts.drum { 0.08, 0.09, c.brick, topRadius = 0.11, segments = 7 },
         s.cylinder { 0.045, 0.3, c.leaves, segments = 6, bevel = 0.02, pos = { 0, 0.08, 0 } },
-        s.pipe { { { -0.1, 0.31, 0 }, { -0.09, 0.2, 0 }, { 0.09, 0.17, 0 }, { 0.1, 0.27, 0 } }, 0.026, c.leaves, segments = 5 }
+        s.pipe { { { -0.1, 0.31, 0 }, { -0.09, 0.2, 0 }, { 0.09, 0.17, 0 }, { 0.1, 0.27, 0 } }, 0.026, c.leaves,
+          segments = 5 }
     end),
   },
 }
@@ -106,7 +110,8 @@ local function stock(theme, index)
       s.heap { 0.36, 0.3, c.sand, to = c.light(c.sand, 0.4), rough = 0.03, flat = true, pos = { 0.03, 0, -6.55 } } }
   elseif index == 4 then
     return { props.tubes { theme.trim, pos = { 0, 0, -4.2 } }, props.small(theme, { pos = { 0.15, 0, -5 } }),
-      props.crate { 0.26, pos = { -0.12, 0, -5.7 } }, props.crate { 0.18, pos = { 0.18, 0, -5.85 }, rot = { 0, 25, 0 } },
+      props.crate { 0.26, pos = { -0.12, 0, -5.7 } },
+        props.crate { 0.18, pos = { 0.18, 0, -5.85 }, rot = { 0, 25, 0 } },
       props.bricks { 1, pos = { 0, 0, -6.6 } } }
   end
   return { props.large(theme, { pos = { 0, 0, -4.4 } }), props.small(theme, { pos = { -0.1, 0, -5.2 } }),
@@ -125,7 +130,8 @@ function props.worker(theme, pos, yaw)
     Mesh = { s.mirror(parts.box { 0.045, 0.11, 0.055, c.dark(theme.body, 0.4), pos = { 0.03, 0, 0 } }),
       v.driver { 0.25, hat = c.yellow, pos = { 0, 0.1, 0 } } },
     Animator = { clip = { loop = true, ease = "InOutSine",
-      { turn = { { 0, 0 }, { 1.5, 0 }, { 2, { 0, 60, 0 } }, { 3.2, { 0, 60, 0 } }, { 3.7, 0 } } } }, phase = yaw / 360 },
+      { turn = { { 0, 0 }, { 1.5, 0 }, { 2, { 0, 60, 0 } }, { 3.2, { 0, 60, 0 } }, { 3.7, 0 } } } },
+        phase = yaw / 360 },
   }
 end
 

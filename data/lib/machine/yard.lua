@@ -26,7 +26,8 @@ local ISLANDS = s.times(layout.lines + 1, function(index)
   return { x - 0.07, FRONT_Z - 0.5, x + 0.07, FRONT_Z + 0.1 }
 end)
 
-local function paving(outline, color) return s.extrude { outline, 0.04, color, drop = "bottom", pos = { 0, -0.04, 0 } } end
+local function paving(outline, color) return s.extrude { outline, 0.04, color, drop = "bottom",
+  pos = { 0, -0.04, 0 } } end
 local function kerb(points) return s.ribbon { points, 0.07, c.white, height = 0.04 } end
 
 local function joints(theme)
@@ -45,10 +46,12 @@ end
 
 local function markings(theme)
   local chalk, laneZ = c.light(theme.yard, 0.6), -8.5
-  local arrow = s.polygon { { { 0, 0.14 }, { -0.12, -0.04 }, { -0.12, -0.12 }, { 0, 0.03 }, { 0.12, -0.12 }, { 0.12, -0.04 } },
+  local arrow = s.polygon { { { 0, 0.14 }, { -0.12, -0.04 }, { -0.12, -0.12 }, { 0, 0.03 }, { 0.12, -0.12 },
+    { 0.12, -0.04 } },
     chalk, pos = { 0, 0.003, 0 } }
   return {
-    s.along({ { lot.x[1] + 0.5, laneZ }, { BAYS_X, laneZ } }, 0.5, s.patch { 0.04, 0.26, chalk, pos = { 0, 0.003, 0 } }),
+    s.along({ { lot.x[1] + 0.5, laneZ }, { BAYS_X, laneZ } }, 0.5,
+      s.patch { 0.04, 0.26, chalk, pos = { 0, 0.003, 0 } }),
     parts.paint { plot.x[1], FRONT_Z - 0.05, BAYS_X, FRONT_Z, c.yellow },
     parts.paint { lot.x[1], lot.z[1] + 0.06, lot.x[2], lot.z[1] + 0.11, c.yellow },
     s.times(layout.lines, function(index) return s.at(layout.lineX(index), 0, -7.75, arrow) end),
@@ -98,13 +101,14 @@ end
 
 function yard.ground(theme)
   return { "Ground", Mesh = {
-    paving(SLAB, theme.slab),
-    paving(TARMAC, theme.yard),
     kerb { { lot.x[1], lot.z[1] }, { lot.x[1], FRONT_Z }, { plot.x[1], FRONT_Z }, { plot.x[1], plot.z[2] } },
     kerb { { plot.x[2], BAYS_Z }, { lot.x[2], BAYS_Z }, { lot.x[2], lot.z[1] + 0.7 } },
     s.times(#ISLANDS, function(index) return island(ISLANDS[index]) end),
-    joints(theme), markings(theme), intake(theme), furniture(theme),
-  } }
+    intake(theme), furniture(theme),
+  },
+    { "Paving", Mesh = { paving(SLAB, theme.slab), paving(TARMAC, theme.yard), joints(theme), markings(theme),
+      shadow = false } },
+  }
 end
 
 local function parkingBay(theme, index)
