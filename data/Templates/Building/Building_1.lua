@@ -3,7 +3,7 @@ local c = require("palette")
 local anim = require("anim")
 local fx = require("effects")
 local plan = require("plan")
-local town = require("town")
+local town = require("town.sites")
 local ui = require("widgets")
 
 -- A forklift stops this far short of its point, and the game gives the order's panel this scale.

@@ -2,9 +2,9 @@
 
 local s = require("solids")
 local c = require("palette")
-local gardens = require("gardens")
-local houses = require("houses")
-local town = require("town")
+local gardens = require("town.gardens")
+local houses = require("town.houses")
+local town = require("town.sites")
 
 local function turf(z)
   return s.at(0, 0, z, s.box { 1.72, 0.05, 1.7, c.grass, pos = { 0, -0.05, 0 } }, s.box { 1.68, 0.08, 1.66, c.soil, pos = { 0, -0.13, 0 } })

@@ -1,1 +1,1 @@
-return require("houses").pieces(1)
+return require("town.houses").pieces(1)

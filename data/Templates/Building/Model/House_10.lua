@@ -1,1 +1,1 @@
-return require("houses").pieces(10)
+return require("town.houses").pieces(10)

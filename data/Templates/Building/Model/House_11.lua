@@ -1,1 +1,1 @@
-return require("houses").pieces(11)
+return require("town.houses").pieces(11)

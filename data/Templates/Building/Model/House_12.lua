@@ -1,1 +1,1 @@
-return require("houses").pieces(12)
+return require("town.houses").pieces(12)

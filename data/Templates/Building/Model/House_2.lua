@@ -1,1 +1,1 @@
-return require("houses").pieces(2)
+return require("town.houses").pieces(2)

@@ -1,1 +1,1 @@
-return require("houses").pieces(3)
+return require("town.houses").pieces(3)

@@ -1,1 +1,1 @@
-return require("houses").pieces(4)
+return require("town.houses").pieces(4)

@@ -1,1 +1,1 @@
-return require("houses").pieces(5)
+return require("town.houses").pieces(5)

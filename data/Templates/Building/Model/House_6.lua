@@ -1,1 +1,1 @@
-return require("houses").pieces(6)
+return require("town.houses").pieces(6)

@@ -1,1 +1,1 @@
-return require("houses").pieces(7)
+return require("town.houses").pieces(7)

@@ -1,1 +1,1 @@
-return require("houses").pieces(8)
+return require("town.houses").pieces(8)

@@ -1,1 +1,1 @@
-return require("houses").pieces(9)
+return require("town.houses").pieces(9)

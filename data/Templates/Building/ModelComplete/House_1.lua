@@ -1,1 +1,1 @@
-return require("houses").finished(1)
+return require("town.houses").finished(1)

@@ -1,1 +1,1 @@
-return require("houses").finished(10)
+return require("town.houses").finished(10)

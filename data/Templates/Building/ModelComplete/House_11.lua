@@ -1,1 +1,1 @@
-return require("houses").finished(11)
+return require("town.houses").finished(11)

@@ -1,1 +1,1 @@
-return require("houses").finished(12)
+return require("town.houses").finished(12)

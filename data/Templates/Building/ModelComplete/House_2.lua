@@ -1,1 +1,1 @@
-return require("houses").finished(2)
+return require("town.houses").finished(2)

@@ -1,1 +1,1 @@
-return require("houses").finished(3)
+return require("town.houses").finished(3)

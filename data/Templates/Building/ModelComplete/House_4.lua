@@ -1,1 +1,1 @@
-return require("houses").finished(4)
+return require("town.houses").finished(4)

@@ -1,1 +1,1 @@
-return require("houses").finished(5)
+return require("town.houses").finished(5)

@@ -1,1 +1,1 @@
-return require("houses").finished(6)
+return require("town.houses").finished(6)

@@ -1,1 +1,1 @@
-return require("houses").finished(7)
+return require("town.houses").finished(7)

@@ -1,1 +1,1 @@
-return require("houses").finished(8)
+return require("town.houses").finished(8)

@@ -1,1 +1,1 @@
-return require("houses").finished(9)
+return require("town.houses").finished(9)

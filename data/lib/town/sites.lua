@@ -4,7 +4,7 @@ local s = require("solids")
 local c = require("palette")
 local anim = require("anim")
 local plan = require("plan")
-local gardens = require("gardens")
+local gardens = require("town.gardens")
 
 local town = {}
 

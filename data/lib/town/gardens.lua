@@ -3,7 +3,7 @@
 
 local s = require("solids")
 local c = require("palette")
-local j = require("joinery")
+local j = require("town.joinery")
 
 local gardens = {}
 

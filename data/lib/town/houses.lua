@@ -4,8 +4,8 @@ local s = require("solids")
 local c = require("palette")
 local anim = require("anim")
 local fx = require("effects")
-local masonry = require("masonry")
-local j = require("joinery")
+local masonry = require("town.masonry")
+local j = require("town.joinery")
 
 local window, door, gate = j.window, j.door, j.gate
 

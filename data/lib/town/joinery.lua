@@ -3,7 +3,7 @@
 
 local s = require("solids")
 local c = require("palette")
-local COURSE = require("masonry").COURSE
+local COURSE = require("town.masonry").COURSE
 
 local joinery = {}
 
