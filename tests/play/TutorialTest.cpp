@@ -1,7 +1,9 @@
 #include "drive/FingerFollower.h"
 #include "model/areas/AreaMgr.h"
 #include "model/tutorial/TutorialMgr.h"
+#include "platform/core/Node.h"
 #include "platform/core/Screen.h"
+#include "platform/ui/Image.h"
 #include "play/GameTest.h"
 
 namespace pebblor {
@@ -30,6 +32,16 @@ TEST_F(TutorialTest, FollowingTheFingerLeadsThroughThreeFreeUpgradesToTheHud) {
   EXPECT_EQ(BaseAreaMgr::Of(AreaType::Sand).GetData(SandDataType::ExcavatorSpeed)->Lv(), 2);
   EXPECT_EQ(BaseAreaMgr::Of(AreaType::Machine).GetData(MachineDataType::StationCapacity)->Lv(), 2);
   EXPECT_EQ(BaseAreaMgr::Of(AreaType::Office).GetData(OfficeDataType::BrickPrice)->Lv(), 2);
+}
+
+TEST_F(TutorialTest, TheSpeedBarDrainsAsFastAsItFilled) {
+  Run("wait 0.5\n tap Hints/Welcome");
+  ASSERT_TRUE(WaitUntil([] { return IsShown("Btn_AddSpeed/Click"); }, 30));
+  Run("hold Btn_AddSpeed 0.2");
+  EXPECT_FALSE(IsShown("Btn_AddSpeed/Click"));
+  EXPECT_NEAR(NodePath::Get("SpeedSlider").Get<Image>("slider").FillAmount(), 0.4, 0.05);
+  Run("wait 0.25");
+  EXPECT_FALSE(IsShown("SpeedSlider"));
 }
 
 TEST_F(TutorialTest, StrayTapsAndAbsencesNeverLeaveItStuck) {

@@ -2,6 +2,7 @@
 #include "model/areas/AreaMgr.h"
 #include "model/areas/StatRow.h"
 #include "model/currency/CurrencyMgr.h"
+#include "platform/input/Picking.h"
 #include "play/GameTest.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
 #include "ui/upgrade/UpgradeView.h"
@@ -28,6 +29,28 @@ class UpgradeWindowTest : public GameTest {
     return stars;
   }
 };
+
+TEST_F(UpgradeWindowTest, ATapOnAnAreaOpensItsSheetAndLeavesTheAreaInSight) {
+  for (const char* world : {"1", "2", "3"}) {
+    StartPastTutorial({Format("CurWorldID {0}", world), Format("{0}_AutoAreaUnlock 1", world),
+                       Format("{0}_MiningFactoryUnlock 1", world)});
+    std::vector<std::string> opened;
+    for (const Node* center : NodePath::FindAll("Center")) {
+      if (center->Tag().empty()) continue;
+      driver.GetHand().Look(*center);
+      driver.GetHand().Tap(*Picking::ScreenPointOf(*center));
+      // A vehicle that stands there takes the tap for itself.
+      if (!IsShown("bg/Emblem")) driver.GetHand().Tap(*Picking::ScreenPointOf(*center) + Vec2(-200, 0));
+      Run("wait 1.2");
+      opened.push_back(WindowMgr::Instance().OpenList().back());
+      EXPECT_GT(Picking::ScreenPointOf(*center)->y, Picking::ScreenPointOf(NodePath::Get("bg/Emblem"))->y + 100);
+      Run("tap Btn_closed\n wait 0.4");
+    }
+    EXPECT_THAT(opened,
+                testing::UnorderedElementsAre("MachineUpgradeWindow", "SandUpgradeWindow", "OfficeUpgradeWindow",
+                                              "AutoAreaUpgradeWindow", "MiningUpgradeWindow"));
+  }
+}
 
 TEST_F(UpgradeWindowTest, RowsDescribeTheirRecords) {
   StartPastTutorial({"1_ExcavatorSpeed 2", "1_TruckSpeed 4", "MiningFactory_1_ProductSpeed 12"});

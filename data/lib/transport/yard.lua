@@ -55,20 +55,21 @@ local function road(look)
   }
 end
 
--- Idle trucks wait at the end of the exit road, behind this drive-through shed.
+-- A drive-through shed on the way back. It stands clear of the road's end, where new and idle trucks are to be seen.
 local function shed(look)
-  local exit = ROADS.exit[3]
+  local corner = ROADS.exit[2]
   local arch = s.times(7, function(index)
     local angle = math.pi * (index - 1) / 6
     return { 0.4 * math.cos(angle), 0.16 * math.sin(angle) }
   end)
-  return s.at(exit[1] + truck.KEEP_RIGHT, 0, exit[2] - 0.38,
+  return { pos = { corner[1] + 1.1, 0, corner[2] + truck.KEEP_RIGHT }, rot = { 0, 90, 0 },
     s.mirror(
       s.box { 0.06, 0.37, 0.6, look.wall, foot = 0.15, pos = { 0.33, 0, 0 }, drop = "bottom" },
       s.row(2, { 0, 0, 0.26 }, s.pane { 0.17, 0.11, c.mix(c.glass, c.blue, 0.4), yaw = 90, pos = { -0.362, 0.23, 0 } })),
     s.extrude { arch, 0.66, look.roof, axis = "z", pos = { 0, 0.37, 0 } },
     s.row(3, { 0, 0, 0.32 }, s.extrude { arch, 0.04, c.white, axis = "z", pos = { 0, 0.365, 0 }, scale = { 1.03, 1.1, 1 } }),
-    s.pane { 0.07, 0.07, c.green, glow = 1, pos = { 0, 0.44, -0.342 } })
+    s.pane { 0.07, 0.07, c.green, glow = 1, pos = { 0, 0.44, -0.342 } },
+  }
 end
 
 local function fuelStation(look)

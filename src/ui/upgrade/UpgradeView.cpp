@@ -122,6 +122,7 @@ void UpgradeView::RefreshBtn() {
   } else if (m_data->IsTutorial()) {
     Util::SetText(m_txtCost, "Free");
   } else {
+    // Given as a key, so that a change of language cannot bring the last word back.
     Util::SetText(m_txtCost, "{0}", AcNumMgr::ACNum(m_data->GetCost()));
   }
 
