@@ -12,8 +12,7 @@ local MAST_Z, LIFT = 0.115, 0.075
 
 local function body(color)
   local side = s.rounded({ { -0.24, 0.05 }, { 0.1, 0.05 }, { 0.1, 0.15 }, { -0.1, 0.15 }, { -0.12, 0.22 },
-    { -0.24, 0.2 } },
-    0.025, true, 1)
+    { -0.24, 0.2 } }, 0.025, true, 1)
   return {
     s.extrude { side, 0.22, color, axis = "x", paint = true, foot = 0.12 },
     parts.block { 0.235, 0.09, 0.06, c.steel, pos = { 0, 0.045, -0.23 } },

@@ -61,7 +61,7 @@ local LOCAL_COLOR = {
     large = prop(function()
       return parts.block { 0.44, 0.34, 0.66, c.green, foot = 0.15 },
         s.gable { 0.52, 0.14, 0.74, c.cream, pos = { 0, 0.4, 0 } },
-          parts.box { 0.46, 0.07, 0.68, c.cream, pos = { 0, 0.33, 0 } },
+        parts.box { 0.46, 0.07, 0.68, c.cream, pos = { 0, 0.33, 0 } },
         s.pane { 0.15, 0.25, c.wood, pos = { 0, 0.13, -0.332 } },
         s.at(-0.222, 0.2, 0, s.row(2, { 0, 0, 0.28 }, s.pane { 0.17, 0.12, c.glass, yaw = 90, glow = 0.4 }))
     end),
@@ -111,7 +111,7 @@ local function stock(theme, index)
   elseif index == 4 then
     return { props.tubes { theme.trim, pos = { 0, 0, -4.2 } }, props.small(theme, { pos = { 0.15, 0, -5 } }),
       props.crate { 0.26, pos = { -0.12, 0, -5.7 } },
-        props.crate { 0.18, pos = { 0.18, 0, -5.85 }, rot = { 0, 25, 0 } },
+      props.crate { 0.18, pos = { 0.18, 0, -5.85 }, rot = { 0, 25, 0 } },
       props.bricks { 1, pos = { 0, 0, -6.6 } } }
   end
   return { props.large(theme, { pos = { 0, 0, -4.4 } }), props.small(theme, { pos = { -0.1, 0, -5.2 } }),
@@ -131,7 +131,7 @@ function props.worker(theme, pos, yaw)
       v.driver { 0.25, hat = c.yellow, pos = { 0, 0.1, 0 } } },
     Animator = { clip = { loop = true, ease = "InOutSine",
       { turn = { { 0, 0 }, { 1.5, 0 }, { 2, { 0, 60, 0 } }, { 3.2, { 0, 60, 0 } }, { 3.7, 0 } } } },
-        phase = yaw / 360 },
+      phase = yaw / 360 },
   }
 end
 
