@@ -37,7 +37,7 @@ return ui.window { "ResearchWindow", style = "sheet", WindowInfo = { mask = true
       ui.image { "Blueprint", color = "#24488C", left = 5, right = 5, top = ui.bandHeight + 6, bottom = -400, RectMask = {},
         graphPaper(),
       },
-      ui.image { "Shelf", color = "#17306A", left = 5, right = 5, top = ui.bandHeight + 6, h = 114 },
+      ui.image { "Shelf", color = "#17306A", left = 5, right = 5, top = ui.bandHeight, h = 120 },
       tab("Sand", "Sand", "UI/Icon_excavator", { left = 28 }),
       tab("Factory", "Factory", "UI/Icon_machine", { right = 28 }),
       ui.scroll { "Box_Study01", left = 5, right = 5, top = ui.bandHeight + 120, bottom = 0, QelUILoopList = {},

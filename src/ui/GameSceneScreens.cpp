@@ -4,6 +4,7 @@
 #include "ui/upgrade/BaseUpgradeWindow.h"
 #include "ui/rewards/FlyRewardWindow.h"
 #include "ui/rewards/RandomRewardWindow.h"
+#include "ui/research/ResearchWindow.h"
 
 namespace pebblor {
 
@@ -15,7 +16,9 @@ void GameSceneScreens::OpenOrderWindow(const BaseAreaBuilding* building) {
   OrderWindow::Instance().OpenWindow(building);
 }
 
-void GameSceneScreens::OpenResearchWindow(ResearchArea /*area*/, ResearchSkillType /*skill*/) {}
+void GameSceneScreens::OpenResearchWindow(ResearchArea area, ResearchSkillType skill) {
+  ResearchWindow::OpenWindow(area, skill);
+}
 
 void GameSceneScreens::OpenFlyRewardWindow(FlyRewardType type) { FlyRewardWindow::OpenWindow(type); }
 

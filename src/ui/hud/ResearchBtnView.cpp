@@ -5,6 +5,7 @@
 #include "model/worlds/WorldMgr.h"
 #include "platform/motion/Animator.h"
 #include "platform/ui/Text.h"
+#include "ui/research/ResearchTile.h"
 
 namespace pebblor {
 
@@ -44,8 +45,7 @@ void ResearchBtnView::Refresh() {
 }
 
 void ResearchBtnView::RefreshTime() {
-  const float left = (1 - m_curResearch->GetTimeProgress()) * static_cast<float>(m_curResearch->GetNeedTime());
-  m_txtResearchTime->SetText(FormatDuration(std::round(left), R"(hh\:mm\:ss)"));
+  m_txtResearchTime->SetText(TimeLeftText(*m_curResearch));
 }
 
 }  // namespace pebblor

@@ -7,6 +7,12 @@
 #include "ui/shop/TimeWarpPanel.h"
 
 namespace pebblor {
+namespace {
+
+// Keeps a heading clear of the awning.
+constexpr float kGroupMargin = 24;
+
+}  // namespace
 
 void ShopWindow::OpenWindow(ShopPageType pageType) {
   Instance().m_pageType = pageType;
@@ -50,7 +56,7 @@ Routine ShopWindow::ScrollToPage() {
   const ShopPageType page = std::exchange(m_pageType, ShopPageType::None);
   if (page == ShopPageType::None) co_return;
   const Node& group = page == ShopPageType::Chest ? m_chestPanel->GetNode() : m_timeWarp->GetNode();
-  m_scroll->ScrollTo(group.Get<RectTransform>(""));
+  m_scroll->ScrollTo(group.Get<RectTransform>(""), kGroupMargin);
 }
 
 }  // namespace pebblor
