@@ -16,7 +16,8 @@ end
 
 -- Shows the manager large, from the top right corner of a portrait.
 function managers.magnifier()
-  return ui.icon { "magnifier", sprite = "UI/Icon_magnifier", size = 54, right = -12, top = -10, Button = { reach = 12 } }
+  return ui.icon { "magnifier", sprite = "UI/Icon_magnifier", size = 54, right = -12, top = -10,
+    Button = { reach = 12 } }
 end
 
 -- The bar of a card's pieces, with its level on a tag at the left end.

@@ -49,7 +49,7 @@ end
 
 local function rightButtons()
   return ui.column { "BtnsRight", right = MARGIN, bottom = BOTTOM + 152, w = 104, h = 260, gap = 28, align = "bottom",
-    ui.iconButton { "BtnChest", color = ui.green, sprite = "Hud/Gift", text = "Free",
+    ui.iconButton { "BtnChest", color = ui.green, sprite = "UI/chest_manager", text = "Free",
       icon = { Animator = { clip = anim.shake(10, 0.6, 1.2) } } },
     ui.node { "BtnManagers", w = 104, h = 108, Button = { reach = 6 },
       ui.iconButton { "bg", color = ui.purple, sprite = "UI/Icon_managers", text = "Managers", Button = false, ui.dot {} },

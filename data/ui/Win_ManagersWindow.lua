@@ -13,7 +13,8 @@ local function skills()
     ui.number { "txtDesc", font = 28, align = "left", left = 16, right = 12, top = 60, h = 62 },
     ui.number { "txtCur", font = 36, align = "left", wrap = false, left = 16, w = 104, bottom = 18 },
     ui.icon { "Arrow", sprite = "UI/Icon_up", size = 32, left = 124, bottom = 26 },
-    ui.number { "txtNext", font = 26, color = "#2E9E00", align = "left", wrap = false, left = 160, w = 90, bottom = 23 },
+    ui.number { "txtNext", font = 26, color = "#2E9E00", align = "left", wrap = false, left = 160, w = 90,
+      bottom = 23 },
   }
 end
 

@@ -4,7 +4,8 @@ local ui = require("widgets")
 -- A button with a word above its price.
 local function priced(spec, text, sprite)
   local outline = ui.shade(spec.color, 0.42)
-  return ui.plate(ui.with({ h = 124, bottom = 0, Button = {}, HorizontalLayout = { spacing = 8, padding = { 0, 34, 0, 0 } },
+  return ui.plate(ui.with({ h = 124, bottom = 0, Button = {},
+    HorizontalLayout = { spacing = 8, padding = { 0, 34, 0, 0 } },
     ui.label { "Label", text = text, font = 28, outline = outline, wrap = false, left = 14, right = 14, top = 10,
       loose = true },
     ui.icon { sprite = sprite, size = 50 },

@@ -15,7 +15,9 @@
 namespace pebblor {
 namespace {
 
-constexpr float kPopInSeconds = 0.5f;
+// From a tap to the grant, and the part of that in which the card waits for the lid.
+constexpr float kRevealSeconds = 0.5f;
+constexpr float kLidSeconds = 0.12f;
 
 // Null for gold.
 ManagerCardInfo* CardOf(const ChestRewardData& reward) {
@@ -105,7 +107,8 @@ void ChestWindow::Reveal(const ChestRewardData& reward) {
 
   m_infoTr->SetActive(true);
   m_infoTr->SetLocalScale(0);
-  m_popIn = Tween::Scale(*m_infoTr, 1, kPopInSeconds).SetEase(Ease::OutBack).OnComplete([this] { OnRevealed(); });
+  m_popIn = Tween::Scale(*m_infoTr, 1, kRevealSeconds - kLidSeconds).SetDelay(kLidSeconds).SetEase(Ease::OutBack);
+  m_popIn.OnComplete([this] { OnRevealed(); });
 }
 
 void ChestWindow::OnRevealed() {
