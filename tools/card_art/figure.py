@@ -1,6 +1,7 @@
-"""The parts of a person, seen from the front on a sheet 256 wide and 288 high. The eyes are at (108, 114), (148, 114)."""
+"""The parts of a person, from the front, on a sheet 256 wide and 288 high. The face is centred on (128, 114)."""
 
-from .svg import (GLASS, GOLD, INK, IRON, STEEL, WHITE, cloud, dark, disc, icon, light, line, lit, mirrored, moved, oval,
+from .svg import (GLASS, GOLD, INK, IRON, STEEL, WHITE, cloud, dark, disc, icon, light, line, lit, mirrored, moved,
+                  oval,
                   paired, path, ramp, rect, shine, tube, turned)
 
 # Faces ----------------------------------------------------------------------------------------------------------------
@@ -15,11 +16,13 @@ FACES = {
 
 
 def eyes(kind, iris):
-    open_eye = [oval(108, 114, 9.5, 10.5, WHITE, 2.5), disc(109.5, 114.5, 6.6, iris, 0), disc(109.5, 114.5, 3.8, INK, 0)]
+    open_eye = [oval(108, 114, 9.5, 10.5, WHITE, 2.5), disc(109.5, 114.5, 6.6, iris, 0),
+                disc(109.5, 114.5, 3.8, INK, 0)]
     bead = oval(108, 115, 5.5, 7.5, INK, 0)
     shut = line("M99 117 Q108 106 117 117", 4.5)
     lashes = [open_eye, line("M117 109 Q108 99 98 110 L93 106", 4)]
-    left, right = {"open": (open_eye, open_eye), "bead": (bead, bead), "happy": (shut, shut), "lashes": (lashes, lashes),
+    left, right = {"open": (open_eye, open_eye), "bead": (bead, bead), "happy": (shut, shut),
+                   "lashes": (lashes, lashes),
                    "wink": (open_eye, shut), "lashwink": (lashes, shut)}[kind]
     glints = [disc(x, 111.5, 2.3, WHITE, 0) for x, eye in ((107, left), (145, right)) if eye is not shut]
     return [left, mirrored(right), glints]
@@ -47,7 +50,8 @@ MOUTHS = {
     "smile": line("M113 141 Q128 154 143 141", 4),
     "smirk": line("M116 145 Q134 151 145 138", 4),
     "grin": path("M110 139 Q128 143 146 139 Q142 155 128 155 Q114 155 110 139 Z", WHITE, 3.5),
-    "laugh": [path("M111 139 H145 Q144 158 128 158 Q112 158 111 139 Z", "#8A2038", 3.5), oval(128, 153, 8, 3.6, "#FF7F8E", 0),
+    "laugh": [path("M111 139 H145 Q144 158 128 158 Q112 158 111 139 Z", "#8A2038", 3.5),
+              oval(128, 153, 8, 3.6, "#FF7F8E", 0),
               rect(115, 140.5, 26, 4.5, 2, WHITE, 0)],
     "lips": [path("M113 141 Q122 138 128 141 Q134 138 143 141 Q138 155 128 155 Q118 155 113 141 Z", "#E23A5E", 0),
              path("M117 143 Q128 146 139 143 Q128 153 117 143 Z", WHITE, 0)],
@@ -59,17 +63,21 @@ def beard(kind, color):
     moustache = paired(path("M128 133 Q114 128 104 142 Q118 146 128 139 Z", lit(color), 3))
     return {
         None: ([], []),
-        "stubble": (path("M84 128 Q102 140 128 134 Q154 140 172 128 Q170 162 128 163 Q86 162 84 128 Z", color, 0, 0.28), []),
+        "stubble": (path("M84 128 Q102 140 128 134 Q154 140 172 128 Q170 162 128 163 Q86 162 84 128 Z", color, 0, 0.28),
+                    []),
         "moustache": ([], moustache),
-        "curled": ([], paired(path("M128 133 Q116 128 108 136 Q100 140 96 130 Q92 150 112 146 Q122 144 128 139 Z", lit(color), 3))),
+        "curled": ([], paired(path("M128 133 Q116 128 108 136 Q100 140 96 130 Q92 150 112 146 Q122 144 128 139 Z",
+                                   lit(color), 3))),
         "goatee": (path("M116 158 Q128 162 140 158 Q138 176 128 179 Q118 176 116 158 Z", lit(color), 3.5), moustache),
-        "full": (path("M78 112 Q88 136 108 135 H148 Q168 136 178 112 Q186 176 128 182 Q70 176 78 112 Z", lit(color), 4.5), moustache),
-        "long": (path("M78 112 Q88 136 108 135 H148 Q168 136 178 112 Q190 160 164 180 L160 194 L148 190 L128 212 L108 190 "
+        "full": (path("M78 112 Q88 136 108 135 H148 Q168 136 178 112 Q186 176 128 182 Q70 176 78 112 Z", lit(color),
+                      4.5), moustache),
+        "long": (path("M78 112 Q88 136 108 135 H148 Q168 136 178 112 Q190 160 164 180 L160 194 L148 190 L128 212 "
+                      "L108 190 "
                       "L96 194 L92 180 Q66 160 78 112 Z", lit(color), 4.5), moustache),
     }[kind]
 
 
-# Hair: each gives what lies behind the head, and what lies over it -----------------------------------------------------
+# Hair: each gives what lies behind the head, and what lies over it ----------------------------------------------------
 
 CROWN = "M76 112 Q66 44 128 44 Q190 44 180 112 "
 FRINGES = {
@@ -82,26 +90,31 @@ FRINGES = {
     "quiff": "M77 110 Q68 70 86 58 Q84 30 122 28 Q152 30 178 24 Q180 44 170 58 Q188 74 179 110 L170 100 Q170 84 162 78 "
              "Q124 88 96 78 Q86 84 86 100 Z",
     "mohawk": "M112 78 L104 44 L114 48 L116 20 L128 32 L140 16 L143 44 L154 40 L144 78 Q128 86 112 78 Z",
-    "sides": "M78 114 Q62 96 74 84 Q78 72 90 74 Q84 92 86 110 Z M178 114 Q194 96 182 84 Q178 72 166 74 Q172 92 170 110 Z",
+    "sides": "M78 114 Q62 96 74 84 Q78 72 90 74 Q84 92 86 110 Z M178 114 Q194 96 182 84 Q178 72 166 74 "
+    "Q172 92 170 110 Z",
 }
 
 
 def hair(fringe, style, color):
     fill = lit(color)
-    puffs = [(74, 104, 17), (72, 76, 22), (92, 50, 24), (128, 42, 26), (164, 50, 24), (184, 76, 22), (182, 104, 17), (128, 80, 40)]
+    puffs = [(74, 104, 17), (72, 76, 22), (92, 50, 24), (128, 42, 26), (164, 50, 24), (184, 76, 22), (182, 104, 17),
+             (128, 80, 40)]
     back = {
         None: [],
         "bob": path("M70 100 Q66 42 128 42 Q190 42 186 100 Q196 150 172 160 H84 Q60 150 70 100 Z", fill),
-        "long": path("M70 100 Q66 42 128 42 Q190 42 186 100 Q184 130 196 152 Q204 186 170 196 H86 Q52 186 60 152 Q72 130 70 100 Z", fill),
+        "long": path("M70 100 Q66 42 128 42 Q190 42 186 100 Q184 130 196 152 Q204 186 170 196 H86 Q52 186 60 152 "
+                     "Q72 130 70 100 Z", fill),
         "bun": [disc(128, 36, 21, fill), line("M116 30 Q128 22 138 32", 3, dark(color))],
         "buns": paired(disc(80, 52, 22, fill)),
         "ponytail": path("M164 66 Q196 40 210 78 Q216 112 204 134 Q206 152 216 160 Q182 160 182 120 Z", fill),
-        "braids": paired([[oval(76 - i, 134 + 17 * i, 11, 12, fill, 4) for i in (2, 1, 0)], disc(74, 182, 5, "#FF5252", 3)]),
+        "braids": paired([[oval(76 - i, 134 + 17 * i, 11, 12, fill, 4) for i in (2, 1, 0)],
+                          disc(74, 182, 5, "#FF5252", 3)]),
         "afro": cloud(puffs, color),
         "locks": paired([tube(d, 11, color, 4) for d in ("M92 60 Q58 80 60 140", "M96 70 Q70 100 74 160")]),
     }[style]
     if fringe == "curls":
-        return back, cloud([(86, 86, 10), (94, 68, 14), (113, 60, 16), (138, 58, 17), (160, 67, 15), (170, 86, 10)], color, 4)
+        return back, cloud([(86, 86, 10), (94, 68, 14), (113, 60, 16), (138, 58, 17), (160, 67, 15), (170, 86, 10)],
+                           color, 4)
     if not fringe:
         return back, shine("M98 76 Q104 66 116 63")
     gloss = line("M92 68 Q100 56 116 53", 4, light(color, 0.5)) if fringe not in ("mohawk", "sides") else []
@@ -127,11 +140,13 @@ def cap(color):
 
 def beanie(color):
     return [disc(128, 26, 12, lit(WHITE), 4), path("M78 76 Q78 32 128 32 Q178 32 178 76 Z", lit(color)),
-            rect(72, 66, 112, 22, 10, light(color)), line(" ".join(f"M{x} 72 v10" for x in range(86, 180, 14)), 3, dark(color))]
+            rect(72, 66, 112, 22, 10, light(color)),
+            line(" ".join(f"M{x} 72 v10" for x in range(86, 180, 14)), 3, dark(color))]
 
 
 def sun_hat(color):
-    return [oval(128, 74, 82, 15, lit(color)), path("M86 70 Q86 26 112 28 Q128 36 144 28 Q170 26 170 70 Q128 82 86 70 Z", lit(color)),
+    return [oval(128, 74, 82, 15, lit(color)),
+            path("M86 70 Q86 26 112 28 Q128 36 144 28 Q170 26 170 70 Q128 82 86 70 Z", lit(color)),
             path("M87 58 Q128 68 169 58 L170 70 Q128 82 86 70 Z", "#C8452F", 3.5)]
 
 
@@ -146,7 +161,8 @@ def top_hat(color):
 
 
 def beret(color):
-    return [line("M134 34 L138 22", 6), path("M80 76 Q54 66 76 46 Q110 24 160 36 Q196 50 178 72 Q128 58 80 76 Z", lit(color)),
+    return [line("M134 34 L138 22", 6),
+            path("M80 76 Q54 66 76 46 Q110 24 160 36 Q196 50 178 72 Q128 58 80 76 Z", lit(color)),
             shine("M82 54 Q94 44 110 41")]
 
 
@@ -162,7 +178,8 @@ def turban(color):
 
 
 def headscarf(color):
-    return [path("M128 40 Q62 42 66 116 Q66 156 88 178 Q84 196 128 204 Q172 196 168 178 Q190 156 190 116 Q194 42 128 40 Z "
+    return [path("M128 40 Q62 42 66 116 Q66 156 88 178 Q84 196 128 204 Q172 196 168 178 Q190 156 190 116 "
+                 "Q194 42 128 40 Z "
                  "M128 72 Q170 82 170 118 Q168 160 128 164 Q88 160 86 118 Q86 82 128 72 Z", lit(color)),
             line("M98 180 Q128 192 160 176", 3.5, dark(color)), shine("M82 82 Q90 60 108 53")]
 
@@ -172,11 +189,13 @@ def goggles(color):
 
 
 def ear_guards(color):
-    return [tube("M76 106 Q68 40 128 40 Q188 40 180 106", 5, "#A3AFC6", 3.5), paired(rect(62, 96, 22, 42, 11, lit(color), 4.5))]
+    return [tube("M76 106 Q68 40 128 40 Q188 40 180 106", 5, "#A3AFC6", 3.5),
+            paired(rect(62, 96, 22, 42, 11, lit(color), 4.5))]
 
 
 def headset(color):
-    return [line("M78 106 Q70 44 128 42 Q186 44 178 106", 6), line("M76 126 Q80 150 102 150", 4), oval(104, 150, 7, 5, color, 3),
+    return [line("M78 106 Q70 44 128 42 Q186 44 178 106", 6), line("M76 126 Q80 150 102 150", 4),
+            oval(104, 150, 7, 5, color, 3),
             paired(rect(68, 102, 15, 30, 7, lit(color), 4))]
 
 
@@ -191,14 +210,16 @@ def shades(color):
                     line("M124 106 H128 M90 105 L80 103")]), shine("M99 118 L107 109 M141 118 L149 109", 3)]
 
 
-MONOCLE = [disc(148, 114, 15, WHITE, 0, 0.25), line("M133 114 a15 15 0 1 0 30 0 a15 15 0 1 0 -30 0 M162 121 Q176 150 166 176", 3.5, "#E09A00")]
+MONOCLE = [disc(148, 114, 15, WHITE, 0, 0.25),
+           line("M133 114 a15 15 0 1 0 30 0 a15 15 0 1 0 -30 0 M162 121 Q176 150 166 176", 3.5, "#E09A00")]
 FRECKLES = paired([disc(x, y, 1.6, "#B5602F", 0) for x, y in ((96, 130), (103, 134), (108, 129))])
 HOOPS = paired(tube("M70 137 a8 8 0 1 0 16 0 a8 8 0 1 0 -16 0", 3, "#FFC21A", 2))
 PEARLS = paired(disc(78, 131, 5, WHITE, 2.5))
 PENCIL = turned([rect(172, 76, 8, 36, 2, GOLD, 3), path("M172 112 h8 l-4 9 Z", "#FFE9AD", 3)], 28, 176, 98)
-FLOWER = [cloud([(166, 60, 7), (178, 66, 7), (176, 79, 7), (163, 81, 7), (157, 69, 7)], WHITE, 3), disc(168, 71, 5, GOLD, 0)]
+FLOWER = [cloud([(166, 60, 7), (178, 66, 7), (176, 79, 7), (163, 81, 7), (157, 69, 7)], WHITE, 3),
+          disc(168, 71, 5, GOLD, 0)]
 
-# Clothes: each takes the colours of the shirt and of what is worn over it ------------------------------------------------
+# Clothes: each takes the colours of the shirt and of what is worn over it ---------------------------------------------
 
 TORSO = "M76 300 L72 208 Q72 174 108 170 H148 Q184 174 184 208 L180 300 Z"
 
@@ -232,7 +253,8 @@ def tails(shirt, over):
 
 def jacket(shirt, over):
     return paired([path("M76 300 L72 208 Q72 174 106 170 L114 206 V300 Z", lit(over), 4),
-                   path("M106 166 L116 204 L90 190 Z", light(over, 0.3), 3.5), line("M86 244 H104", 4, dark(over, 0.4))])
+                   path("M106 166 L116 204 L90 190 Z", light(over, 0.3), 3.5),
+                   line("M86 244 H104", 4, dark(over, 0.4))])
 
 
 def kerchief(shirt, over):
@@ -247,15 +269,18 @@ def jumper(shirt, over):
 # Those whose sleeves are in the second colour.
 COATS = (suit, tails, jacket)
 
-# Arms and what they hold: the hand is at (216, 208) ----------------------------------------------------------------------
+# Arms and what they hold: the hand is at (216, 208) -------------------------------------------------------------------
 
 WRENCH = [tube("M214 232 L220 160", 9, "#C3CCDD", 4.5),
-          path("M212 126 V146 H230 V126 Q246 136 240 156 Q234 168 220 168 Q204 166 200 152 Q198 134 212 126 Z", STEEL, 4.5)]
-SHOVEL = [tube("M212 296 L220 150", 7, "#C98445", 4.5), path("M200 158 V126 Q204 106 222 98 Q240 108 242 128 L240 160 Z", STEEL, 4.5)]
+          path("M212 126 V146 H230 V126 Q246 136 240 156 Q234 168 220 168 Q204 166 200 152 Q198 134 212 126 Z", STEEL,
+               4.5)]
+SHOVEL = [tube("M212 296 L220 150", 7, "#C98445", 4.5),
+          path("M200 158 V126 Q204 106 222 98 Q240 108 242 128 L240 160 Z", STEEL, 4.5)]
 PICK = [tube("M213 250 L221 136", 7, "#C98445", 4.5), path("M188 150 Q218 108 252 154 Q220 136 188 150 Z", STEEL, 4.5)]
 MUG = [tube("M234 170 Q250 178 234 192", 4, WHITE, 3.5), rect(198, 160, 38, 42, 7, lit("#FF5252"), 4.5),
        line("M210 150 q-5 -7 0 -13 t0 -13 M224 150 q-5 -7 0 -13", 4, WHITE, 0.9)]
-PLANS = turned([rect(206, 136, 22, 112, 6, lit("#4DB8FF"), 4.5), oval(217, 140, 11, 6, WHITE, 3.5), rect(206, 168, 22, 7, 0, WHITE, 2.5)], 8, 216, 208)
+PLANS = turned([rect(206, 136, 22, 112, 6, lit("#4DB8FF"), 4.5), oval(217, 140, 11, 6, WHITE, 3.5),
+                rect(206, 168, 22, 7, 0, WHITE, 2.5)], 8, 216, 208)
 
 
 def showing(name):
@@ -264,8 +289,11 @@ def showing(name):
 
 def arms(sleeve, skin, held):
     """One hand is on the hip. The other holds `held`, or waves without."""
-    fingers = [tube(d, 7, skin, 4) for d in ("M208 198 L202 178", "M216 196 L216 172", "M224 198 L230 177", "M228 208 L241 197")]
+    fingers = [tube(d, 7, skin, 4) for d in ("M208 198 L202 178", "M216 196 L216 172", "M224 198 L230 177",
+                                             "M228 208 L241 197")]
     return [
-        tube("M86 194 Q56 214 44 242 Q54 262 80 272", 25, sleeve), tube("M170 194 Q188 214 198 250 Q212 244 215 222", 25, sleeve),
-        held or fingers, disc(216, 208, 15, lit(skin), 4.5), line("M222 203 h8 M222 212 h8", 2.5, dark(skin, 0.45)) if held else [],
+        tube("M86 194 Q56 214 44 242 Q54 262 80 272", 25, sleeve),
+        tube("M170 194 Q188 214 198 250 Q212 244 215 222", 25, sleeve),
+        held or fingers, disc(216, 208, 15, lit(skin), 4.5),
+        line("M222 203 h8 M222 212 h8", 2.5, dark(skin, 0.45)) if held else [],
     ]

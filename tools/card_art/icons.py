@@ -1,6 +1,7 @@
 """Icons of skills and researches, and the small pictures of the manager windows. Most are a thing with a mark."""
 
-from .svg import (BRICK, GLASS, GOLD, INK, IRON, SAND, STEEL, WHITE, disc, icon, light, line, lit, mirrored, moved, path, ramp,
+from .svg import (BRICK, GLASS, GOLD, INK, IRON, SAND, STEEL, WHITE, disc, icon, light, line, lit, mirrored, moved,
+                  path, ramp,
                   rect, shine, tube, turned, twinkle, write)
 
 BLUE = ramp("#5DB8FF", "#1F78E6")
@@ -37,16 +38,19 @@ EMPTY_BUCKET = [[path(f"M{x} {y} l24 -9 l-13 22 Z", STEEL, 4) for x, y in ((99, 
                 line("M44 76 H82 M48 94 H72", 5, INK, 0.3), disc(30, 44, 10, IRON, 4), shine("M25 72 Q25 86 32 95")]
 BUCKET = [path("M42 60 Q54 22 74 22 Q92 24 104 60 Z", SAND, 5), tube("M14 14 L30 44", 11, "#66728E"), EMPTY_BUCKET]
 TEETH = [[path(f"M{x} 80 h22 l-11 36 Z", STEEL, 5) for x in (12, 39, 66, 93)], rect(50, 8, 28, 24, 6, IRON, 5),
-         path("M22 26 H106 L118 84 H10 Z", GOLD), line("M46 42 L43 68 M82 42 L85 68", 5, INK, 0.3), shine("M29 38 L25 58")]
+         path("M22 26 H106 L118 84 H10 Z", GOLD), line("M46 42 L43 68 M82 42 L85 68", 5, INK, 0.3),
+         shine("M29 38 L25 58")]
 POUR = [path("M4 122 Q34 76 84 122 Z", SAND, 5), path("M26 56 H48 L46 102 H32 Z", SAND, 4),
         turned(mirrored(moved(EMPTY_BUCKET, 22, -2, 0.72), 66), -38, 66, 48)]
 CRANE = [rect(20, 30, 22, 82, 2, GOLD), line("M22 48 L40 64 L22 80 L40 96", 3.5), rect(8, 106, 46, 14, 4, IRON, 5),
          line("M94 30 V52", 5), rect(6, 14, 114, 18, 4, GOLD), shine("M16 23 H40"),
          path("M94 50 Q70 54 70 84 L94 76 L118 84 Q118 54 94 50 Z", STEEL, 5), disc(94, 54, 6, RED, 4)]
 PRESS = [rect(12, 14, 16, 96, 2, STEEL, 5), rect(100, 14, 16, 96, 2, STEEL, 5), rect(54, 26, 20, 26, 2, STEEL, 5),
-         rect(6, 8, 116, 22, 6, BLUE), rect(36, 48, 56, 18, 4, GOLD, 5), rect(42, 80, 44, 24, 3, ramp("#FFB04A", "#F0481F"), 5),
+         rect(6, 8, 116, 22, 6, BLUE), rect(36, 48, 56, 18, 4, GOLD, 5),
+         rect(42, 80, 44, 24, 3, ramp("#FFB04A", "#F0481F"), 5),
          rect(6, 102, 116, 18, 5, IRON), shine("M16 18 H44")]
-WHEEL = [line("M64 64 L22 56 M64 64 L106 56 M64 64 V108", 22), line("M64 64 L22 56 M64 64 L106 56 M64 64 V108", 11, "#C3CCDD"),
+WHEEL = [line("M64 64 L22 56 M64 64 L106 56 M64 64 V108", 22),
+         line("M64 64 L22 56 M64 64 L106 56 M64 64 V108", 11, "#C3CCDD"),
          tube("M16 64 a48 48 0 1 0 96 0 a48 48 0 1 0 -96 0 Z", 13, "#66728E"), disc(64, 64, 18, GOLD, 5),
          shine("M25 38 Q32 27 44 21")]
 ENGINE = [rect(4, 58, 16, 34, 4, STEEL, 5), [rect(x, 16, 16, 26, 3, STEEL, 5) for x in (32, 56, 80)],
@@ -56,8 +60,10 @@ RIG = [path("M52 92 H76 V104 L64 122 L52 104 Z", STEEL, 5), path("M50 20 H78 L98
        line("M48 34 L86 60 L36 78 M80 34 L42 60 L92 78", 3.5), rect(42, 7, 44, 17, 6, RED, 5),
        path("M14 92 V118 H30 V92 M98 92 V118 H114 V92", IRON, 5), rect(8, 80, 112, 17, 5, BLUE), shine("M17 88 H40")]
 DRILL = [path("M6 122 Q26 84 60 104 Q96 84 116 122 Z", SAND, 5), path("M32 40 H92 L62 116 Z", STEEL),
-         line("M38 56 L80 68 M48 80 L72 88", 4), rect(50, 5, 24, 18, 3, IRON, 5), rect(24, 20, 76, 24, 7, GOLD), shine("M34 30 H56")]
-HOUSE = [rect(22, 56, 84, 60, 3, BRICK), path("M6 62 L64 10 L122 62 Z", BLUE), rect(34, 78, 24, 38, 3, lit("#FFF6E5"), 5),
+         line("M38 56 L80 68 M48 80 L72 88", 4), rect(50, 5, 24, 18, 3, IRON, 5), rect(24, 20, 76, 24, 7, GOLD),
+         shine("M34 30 H56")]
+HOUSE = [rect(22, 56, 84, 60, 3, BRICK), path("M6 62 L64 10 L122 62 Z", BLUE),
+         rect(34, 78, 24, 38, 3, lit("#FFF6E5"), 5),
          rect(70, 74, 24, 22, 3, GLASS, 5), shine("M36 47 L60 25")]
 
 SKILLS = {
@@ -123,7 +129,8 @@ def pictures():
         "charIconBg/charBg01": frame("#FFD86B", STEEL),
         "charIconBg/charIconBg01": frame("#4DB8FF", STEEL),
         "charIconBg/charIconBg02": frame("#FF7FA6", ramp("#FFD9B0", "#E08A4A"), twinkle(20, 21, 8)),
-        "charIconBg/charIconBg03": frame("#A95CFF", GOLD, [twinkle(20, 21, 10), twinkle(110, 44, 7), twinkle(16, 76, 6)]),
+        "charIconBg/charIconBg03": frame("#A95CFF", GOLD,
+                                         [twinkle(20, 21, 10), twinkle(110, 44, 7), twinkle(16, 76, 6)]),
         "manager_vacant": [path(bust, "#4FC596", 0), plus],
         "manager_chair": [tube("M64 90 V108 M36 116 L64 108 L92 116", 6, "#A3AFC6", 4),
                           tube("M26 60 V82 H102 V60", 6, "#A3AFC6", 4), rect(36, 8, 56, 66, 18, RED),
@@ -132,10 +139,12 @@ def pictures():
         "cardIcon": [turned(rect(22, 16, 68, 94, 11, lit("#4DB8FF")), -14, 56, 64),
                      turned([rect(40, 18, 68, 94, 11, lit("#B36BFF")), disc(74, 54, 14, WHITE, 0),
                              path("M52 98 Q52 72 74 72 Q96 72 96 98 Z", WHITE, 0)], 10, 74, 64)],
-        "Icon_magnifier": [tube("M82 82 L110 110", 15, "#FF9A14", 6), disc(54, 54, 45, STEEL, 7), disc(54, 54, 31, GLASS, 5),
+        "Icon_magnifier": [tube("M82 82 L110 110", 15, "#FF9A14", 6), disc(54, 54, 45, STEEL, 7),
+                           disc(54, 54, 31, GLASS, 5),
                            shine("M35 52 Q37 38 50 35", 6)],
         "lock_white": [tube("M40 60 V42 Q40 16 64 16 Q88 16 88 42 V60", 11, "#E4E4E4", 6),
-                       rect(18, 54, 92, 66, 15, ramp(WHITE, "#D8D8D8"), 7), disc(64, 81, 10, INK, 0), line("M64 84 V101", 9)],
+                       rect(18, 54, 92, 66, 15, ramp(WHITE, "#D8D8D8"), 7), disc(64, 81, 10, INK, 0),
+                       line("M64 84 V101", 9)],
         "sparkle": twinkle(64, 64, 62),
     }
 

@@ -6,7 +6,8 @@ from . import figure as f
 from .svg import dark, disc, light, line, lit, mirrored, moved, oval, paired, path, ramp, turned, write
 
 PALE, FAIR, TAN, OLIVE, BROWN, DEEP = "#FFDCC4", "#FBC9A0", "#EDB07E", "#D9A070", "#B87A4E", "#8F5A3A"
-BLACK, COCOA, CHESTNUT, GINGER, BLOND, GREY, SNOW = "#39364D", "#5C3A2A", "#94552E", "#E8702A", "#F5C84A", "#AEB4C4", "#F0F2F8"
+BLACK, COCOA, CHESTNUT, GINGER = "#39364D", "#5C3A2A", "#94552E", "#E8702A"
+BLOND, GREY, SNOW = "#F5C84A", "#AEB4C4", "#F0F2F8"
 RED, ORANGE, YELLOW, GREEN, TEAL, BLUE = "#E8483F", "#FF8A1E", "#FFC21A", "#4DBB4A", "#17BFB0", "#2F8CF0"
 NAVY, PURPLE, PINK, CREAM, KHAKI = "#34508F", "#9B4DF0", "#FF6BA8", "#FFF6E5", "#D2B06A"
 
