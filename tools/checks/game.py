@@ -41,12 +41,14 @@ def saved_game(stage, world=LAND):
     saved |= {f"{world}_Gold": '"1e15"' if full else '"2e5"', "Diamond": '"50000"' if full else '"1500"'}
     saved |= {f"{world}_{area}AreaLv": tier for area in ("Machine", "Sand", "Office", "Auto")}
     saved |= {f"{world}_{stat}": caps[tier - 1] for stat, caps in stat_rows()}
-    saved |= {f"{world}_AutoAreaUnlock": 1, f"{world}_BuildingStep_0": 2, f"{world}_BuildingStep_1": 1}
+    saved |= {f"{world}_AutoAreaUnlock": 1, f"{world}_BuildingStep_1": 1}
+    for site in range(6 if full else 1):
+        saved[f"{world}_BuildingStep_{site}"] = 2
+        saved |= {f"{world}_BuildingComplete_{site}_{house}": 1 for house in range(1, 5)}
     if full:
         saved |= {f"{world}_MiningFactoryUnlock": 1, f"{world}_MFBuilding_0_Lv": 1, f"{world}_MFBuilding_1_Lv": 1}
         saved |= {f"MiningFactory_{world}_{row['MiningFactoryType']}": TOP for row in table("miningfactory")}
         saved |= {f"{world}_{row['Index']}_ResearchUnlock": 1 for row in table("research")}
-        saved |= {f"{world}_BuildingStep_{site}": 2 for site in range(6)}
         for card in table("managercard"):
             saved |= {f"{card['Index']}_MgrCardIsUnlock": 1, f"{card['Index']}_MgrCardLv": TOP}
     return saved
