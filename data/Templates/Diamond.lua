@@ -1,4 +1,4 @@
--- The pickup: a gem that turns above a pool of light, under its worth.
+-- The pickup: a gem that turns above a ripple of light, under its worth.
 
 local s = require("solids")
 local c = require("palette")
@@ -9,8 +9,7 @@ local ui = require("widgets")
 local GEM, FACETS = "#22B8FF", 8
 
 return { "Diamond", tag = "RandomReward", Collider = { size = { 0.8, 1.3, 0.8 }, center = { 0, 0.65, 0 } },
-  { "Glow", Mesh = { s.disc { 0.2, c.lamp, segments = 16, glow = 1, pos = { 0, 0.012, 0 } }, shadow = false } },
-  { "Ripple", pos = { 0, 0.02, 0 }, Particles = fx.ring { burst = 0, rate = 0.8, life = 1.3, size = 0.5, grow = 2.2 } },
+  { "Ripple", pos = { 0, 0.02, 0 }, Particles = fx.ring { burst = 0, rate = 1.2, life = 1.5, size = 0.3, grow = 3.5 } },
   { "Sparkle", pos = { 0, 0.4, 0 }, Particles = fx.sparkle {} },
   { "Gem", pos = { 0, 0.12, 0 }, Animator = { clip = anim.bob(0.08, 1.6) }, RotateProxy = { speed = { 0, 70, 0 } },
     Mesh = s.times(FACETS, function(facet)

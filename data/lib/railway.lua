@@ -44,8 +44,10 @@ local function steamEngine(color, look)
   return {
     s.cylinder { 0.1, 0.32, color, axis = "x", segments = 8, pos = { -0.06, DECK + 0.09, 0 } },
     s.cylinder { 0.106, 0.06, c.steel, axis = "x", segments = 8, pos = { -0.23, DECK + 0.09, 0 } },
-    s.cylinder { 0.032, 0.14, c.steel, topRadius = flare, segments = 6, drop = "bottom", pos = { -0.18, DECK + 0.17, 0 } },
-    s.cylinder { 0.045, 0.06, c.gold, topRadius = 0.025, segments = 6, drop = "bottom", pos = { -0.03, DECK + 0.18, 0 } },
+    s.cylinder { 0.032, 0.14, c.steel, topRadius = flare, segments = 6, drop = "bottom",
+      pos = { -0.18, DECK + 0.17, 0 } },
+    s.cylinder { 0.045, 0.06, c.gold, topRadius = 0.025, segments = 6, drop = "bottom",
+      pos = { -0.03, DECK + 0.18, 0 } },
     s.disc { 0.04, c.lamp, glow = 1, segments = 6, rot = { -90, 90, 0 }, pos = { -0.262, DECK + 0.1, 0 } },
     s.wedge { 0.28, 0.09, look.catcher and 0.1 or 0.05, c.red, rot = { 0, 270, 0 }, pos = { -0.3, 0.06, 0 } },
     cab(0.17, color, c.cream),
@@ -89,7 +91,8 @@ end
 
 local function train(name, slot, look, livery)
   return { name, pos = { SLOTS[slot + 1], 0, line.track },
-    { "Engine", pos = { -0.55, 0, 0 }, Mesh = { chassis(0.56), (look.diesel and dieselEngine or steamEngine)(livery, look) },
+    { "Engine", pos = { -0.55, 0, 0 }, Mesh = { chassis(0.56),
+      (look.diesel and dieselEngine or steamEngine)(livery, look) },
       { "Smoke", pos = { -0.18, DECK + 0.32, 0 },
         Particles = fx.smoke { rate = 1.5, perUnit = 6, size = { 0.06, 0.09 }, life = { 0.9, 1.3 } } },
     },
@@ -105,7 +108,8 @@ local function track(look)
     s.ribbon { path, 0.56, look.bed, pos = { 0, 0.004, 0 } },
     s.along(path, 0.2, s.patch { 0.42, 0.085, look.sleeper, pos = { 0, 0.012, 0 } }),
     s.at((from + to) / 2, 0, line.track,
-      s.mirrorZ(s.box { to - from, RAIL_TOP, 0.028, c.steel, to = c.chrome, pos = { 0, 0, GAUGE / 2 }, drop = "bottom" })),
+      s.mirrorZ(s.box { to - from, RAIL_TOP, 0.028, c.steel, to = c.chrome, pos = { 0, 0, GAUGE / 2 },
+        drop = "bottom" })),
   }
 end
 
@@ -114,7 +118,8 @@ local function barrier()
   return {
     s.box { 0.08, 0.14, 0.08, c.cream, drop = "bottom" },
     { pos = { 0, 0.12, -0.05 }, rot = { 0, 0, -14 }, s.times(5, function(band)
-      return s.box { 0.032, 0.1, 0.02, band % 2 == 1 and c.red or c.white, pos = { 0, (band - 1) * 0.1, 0 }, drop = "bottom" }
+      return s.box { 0.032, 0.1, 0.02, band % 2 == 1 and c.red or c.white, pos = { 0, (band - 1) * 0.1, 0 },
+        drop = "bottom" }
     end) },
     s.box { 0.022, 0.44, 0.022, c.steel, pos = { -0.15, 0, 0 }, drop = "bottom" },
     s.at(-0.15, 0.42, -0.016, s.mirror(s.box { 0.2, 0.036, 0.01, c.white, center = true, rot = { 0, 0, 35 } })),
@@ -154,7 +159,8 @@ end
 local function tunnel(look)
   return { glow = 0.15,
     s.extrude { arch(0.36, 0.22), 1.2, c.dark(look.stone, 0.1), axis = "x", flat = true, pos = { 0.6, 0, 0 } },
-    s.row(2, { 0.3, 0, 0 }, s.extrude { arch(0.39, 0.22), 0.07, look.stone, axis = "x", flat = true, pos = { 0.5, 0, 0 } }),
+    s.row(2, { 0.3, 0, 0 }, s.extrude { arch(0.39, 0.22), 0.07, look.stone, axis = "x", flat = true,
+      pos = { 0.5, 0, 0 } }),
     s.extrude { arch(0.45, 0.3), 0.14, look.stone, axis = "x", flat = true, pos = { 0.05, 0, 0 } },
     s.extrude { arch(0.28, 0.28), 0.16, "#232838", axis = "x", pos = { 0.05, 0, 0 } },
     s.block { 0.2, 0.2, 0.15, c.brick, pos = { 0.05, 0.6, 0 } },

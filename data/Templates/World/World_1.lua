@@ -19,7 +19,8 @@ local blossom = { props.tree("#FF9EC4"), props.tree("#FFB83D") }
 local rock = props.rock(c.stone)
 local shrubs = { props.bush(c.leaves), props.bush("#62C24A"), props.bush("#62C24A"), rock }
 local flowers = { props.flowers(c.white), props.flowers(c.gold), props.flowers(c.pink), props.flowers("#B48CFF") }
-local hills = { rock = "#C59A6C", grass = "#7CCB4E", trees = pines, shrubs = { shrubs[2], rock, flowers[1], flowers[2] } }
+local hills = { rock = "#C59A6C", grass = "#7CCB4E", trees = pines,
+  shrubs = { shrubs[2], rock, flowers[1], flowers[2] } }
 
 local site = Site.new()
 
@@ -42,7 +43,8 @@ local crops = {
 
 local function field(x1, z1, x2, z2, crop)
   site:paint(5, s.polygon { s.rounded(s.rect(x1, z1, x2, z2), 0.2, true, 2), c.soil })
-  site:put { s.row(math.floor((z2 - z1 - 0.1) / 0.28), { 0, 0, 0.28 }, crops[crop](x2 - x1 - 0.24)), (x1 + x2) / 2, (z1 + z2) / 2 }
+  site:put { s.row(math.floor((z2 - z1 - 0.1) / 0.28), { 0, 0, 0.28 }, crops[crop](x2 - x1 - 0.24)), (x1 + x2) / 2,
+    (z1 + z2) / 2 }
   site:takeRect(x1, z1, x2, z2)
 end
 
@@ -56,7 +58,9 @@ local function pasture(x1, z1, x2, z2)
   site:add(props.fence({ { x1, z1 }, { x2, z1 }, { x2, z2 }, { x1, z2 }, { x1, z1 } }, c.cream))
   site:node(life.convoy("Sheep", life.tour(life.circuit(x1 + 0.35, z1 + 0.35, x2 - 0.35, z2 - 0.35, 0.6), 0.07),
     { sheep, count = 3, y = Site.GROUND }))
-  for side = -1, 1, 2 do site:put { sheep, (x1 + x2) / 2 + side * 0.25, (z1 + z2) / 2 + side * 0.1, yaw = 150 + side * 70 } end
+  for side = -1, 1, 2 do
+    site:put { sheep, (x1 + x2) / 2 + side * 0.25, (z1 + z2) / 2 + side * 0.1, yaw = 150 + side * 70 }
+  end
   site:takeRect(x1, z1, x2, z2)
 end
 
@@ -77,7 +81,8 @@ local function windmill(x, z)
 end
 
 local function cottage(x, z, roof)
-  site:put { { props.house(0.85, 0.42, 0.62, c.cream, roof), s.box { 0.11, 0.3, 0.11, c.brick, pos = { 0.22, 0.55, 0.1 } } },
+  site:put { { props.house(0.85, 0.42, 0.62, c.cream, roof),
+    s.box { 0.11, 0.3, 0.11, c.brick, pos = { 0.22, 0.55, 0.1 } } },
     x, z, radius = 0.7 }
   site:node(life.smoke(x + 0.22, 0.85, z + 0.1))
 end
@@ -104,8 +109,9 @@ local duck = {
 local function pond(x, z)
   local outline = Site.blob(x, z, 1.15, 0.85, 18)
   site:paint(4, s.polygon { Site.grown(outline, x, z, 1.16), look.beach })
-  site:node { "Pond", Mesh = { s.polygon { outline, "#5CCBF4", pos = { 0, -0.015, 0 } }, material = "Material/Water", shadow = false } }
-  site:node(life.convoy("Ducks", life.tour(life.circuit(x - 0.5, z - 0.35, x + 0.5, z + 0.35, 0.5), 0.1), { duck, duck, y = -0.015 }))
+  water.pond(site, outline, "#5CCBF4")
+  site:node(life.convoy("Ducks", life.tour(life.circuit(x - 0.5, z - 0.35, x + 0.5, z + 0.35, 0.5), 0.1),
+    { duck, duck, y = -0.015 }))
   site:put { { s.at(0.7, 0, 0.2, lily), s.at(-0.7, 0, -0.1, lily), lily }, x, z, y = 0.02, radius = 1.3 }
 end
 
@@ -147,13 +153,15 @@ for _, point in ipairs(farBank) do
   end
 end
 
-site:node(life.boats(life.circuit(-7.2, 6.6, 16.2, 7.2, 0.5), { props.sailboat(c.red), props.motorboat(c.green), props.sailboat(c.orange) }))
+site:node(life.boats(life.circuit(-7.2, 6.6, 16.2, 7.2, 0.5),
+  { props.sailboat(c.red), props.motorboat(c.green), props.sailboat(c.orange) }))
 site:node(life.birds(-6.5, 6, c.white))
 site:node(life.birds(12, 4, c.white))
 site:node(life.balloon(8.4, -22, c.red))
 
 local function woods(x, z) return 0.42 + Site.noise(x, z, 1) * 0.75 end
-site:scatter(s.with(pines, { spacing = 0.7, radius = 0.2, height = 1, chance = function(x, z) return woods(x, z) - 0.45 end }))
+site:scatter(s.with(pines, { spacing = 0.7, radius = 0.2, height = 1,
+  chance = function(x, z) return woods(x, z) - 0.45 end }))
 site:scatter(s.with(blossom, { spacing = 2.2, radius = 0.22, height = 0.8, chance = 0.55 }))
 site:scatter(s.with(trees, { spacing = 0.75, radius = 0.22, height = 0.8,
   chance = function(x, z) return math.max(woods(x, z), 0.25) end }))

@@ -59,7 +59,8 @@ local containers = { container(c.red), container(c.blue), container(c.yellow), c
 local function stacks(columns, rows, highest)
   return s.times(columns * rows, function(index)
     local x, z = (index - 1) % columns - (columns - 1) / 2, (index - 1) // columns - (rows - 1) / 2
-    return s.times(math.random(highest), function(level) return s.at(x * 0.86, (level - 1) * 0.305, z * 0.37, Site.pick(containers)) end)
+    return s.times(math.random(highest), function(level) return s.at(x * 0.86, (level - 1) * 0.305, z * 0.37,
+      Site.pick(containers)) end)
   end)
 end
 
@@ -77,8 +78,10 @@ local function gantry(x, z)
   }, x, z }
   site:node { "Trolley", pos = { x, 1.5, z },
     Animator = { phase = math.random(), clip = { loop = true, ease = "InOutSine",
-      { move = { { 0, { 0, 0, 0 } }, { 4, { 0, 0, 1.6 } }, { 6, { 0, 0, 1.6 } }, { 10, { 0, 0, 0 } }, { 12, { 0, 0, 0 } } } } } },
-    Mesh = { s.box { 0.4, 0.08, 0.24, c.yellow }, s.mirror(s.box { 0.015, 0.25, 0.015, c.steel, pos = { 0.15, -0.25, 0 } }),
+      { move = { { 0, { 0, 0, 0 } }, { 4, { 0, 0, 1.6 } }, { 6, { 0, 0, 1.6 } }, { 10, { 0, 0, 0 } },
+        { 12, { 0, 0, 0 } } } } } },
+    Mesh = { s.box { 0.4, 0.08, 0.24, c.yellow },
+      s.mirror(s.box { 0.015, 0.25, 0.015, c.steel, pos = { 0.15, -0.25, 0 } }),
       s.at(0, -0.55, 0, Site.pick(containers)) },
   }
 end
@@ -88,7 +91,8 @@ local function freighter()
     props.hull(1.15, 5.4, 0.3, "#27508F", "#C9573F"),
     { pos = { 0, 0.3, 0.2 }, rot = { 0, 90, 0 }, stacks(4, 2, 2) },
     s.at(0, 0.3, -2.05, s.block { 0.85, 0.7, 0.6, c.white, drop = "bottom" },
-      s.row(2, { 0, 0.22, 0 }, s.box { 0.86, 0.08, 0.61, c.mix(c.glass, c.blue, 0.6), pos = { 0, 0.4, 0 }, drop = OPEN }),
+      s.row(2, { 0, 0.22, 0 }, s.box { 0.86, 0.08, 0.61, c.mix(c.glass, c.blue, 0.6), pos = { 0, 0.4, 0 },
+        drop = OPEN }),
       s.cylinder { 0.13, 0.3, c.red, segments = 8, pos = { 0, 0.7, -0.05 }, drop = "bottom" }),
   }
 end
@@ -116,7 +120,9 @@ local function island(x, z, radiusX, radiusZ, trees)
       site:put { Site.pick(index % 4 == 0 and palms or shrubs), point[1], point[2], yaw = s.random(0, 360) }
     end
   end
-  for index = 3, #outline, 7 do site:put { rock, outline[index][1], outline[index][2], y = -0.08, scale = 1.4, yaw = index * 50 } end
+  for index = 3, #outline, 7 do
+    site:put { rock, outline[index][1], outline[index][2], y = -0.08, scale = 1.4, yaw = index * 50 }
+  end
 end
 
 local function lighthouse(x, z)
@@ -131,7 +137,8 @@ local function lighthouse(x, z)
     s.cone { 0.21, 0.2, c.red, pos = { 0, 1.71, 0 } },
   }, x, z }
   local beam = s.polygon { { { 0, 0.05 }, { 0, -0.05 }, { 1.3, -0.24 }, { 1.3, 0.24 } } }
-  site:node(life.turning("Beam", { x, 1.57, z }, 0, { 0, 40, 0 }, { s.around(2, beam), material = "Material/Beam", shadow = false }))
+  site:node(life.turning("Beam", { x, 1.57, z }, 0, { 0, 40, 0 },
+    { s.around(2, beam), material = "Material/Beam", shadow = false }))
 end
 
 local function buoy(color)
@@ -149,8 +156,10 @@ end
 local function pool(x, z)
   site:paint(4, s.polygon { s.rounded(s.rect(x - 1.35, z - 0.95, x + 1.35, z + 1.55), 0.3, true, 2), BEACH })
   site:put { s.block { 2.2, 0.05, 1.5, c.white, drop = "bottom" }, x, z }
-  site:node { "Pool", pos = { x, 0.025, z }, Mesh = { s.patch { 1.8, 1.1, "#45D6E8" }, material = "Material/Water", shadow = false },
-    { "Ring", pos = { 0.3, 0.01, 0 }, Animator = { clip = anim.bob(0.015, 2) }, Mesh = { s.torus { 0.09, 0.035, c.pink, sides = 5 } } } }
+  site:node { "Pool", pos = { x, 0.025, z }, Mesh = { s.patch { 1.8, 1.1, "#45D6E8" }, material = "Material/Water",
+    shadow = false },
+    { "Ring", pos = { 0.3, 0.01, 0 }, Animator = { clip = anim.bob(0.015, 2) },
+      Mesh = { s.torus { 0.09, 0.035, c.pink, sides = 5 } } } }
   for index = 1, 3 do site:put { parasols[index], x + (index - 2) * 0.8, z + 1.15 } end
   site:takeRect(x - 1.2, z - 0.8, x + 1.2, z + 1.4)
 end
@@ -205,7 +214,8 @@ for index = 1, 5 do site:put { planter, -8.6 - index * 1.3, -5.9 } end
 -- Out at sea, clear of the dredgers.
 island(-8.9, 4.4, 1.3, 1.05, 2)
 lighthouse(-8.9, 4.4)
-for _, spec in ipairs { { -3.2, 8.6, 1.7, 1.1, 5 }, { 3.4, 8.8, 1.3, 1, 5 }, { 9.2, 8.6, 1.9, 1.2, 5 }, { 14.6, 4.2, 1.6, 1.2, 5 },
+for _, spec in ipairs { { -3.2, 8.6, 1.7, 1.1, 5 }, { 3.4, 8.8, 1.3, 1, 5 }, { 9.2, 8.6, 1.9, 1.2, 5 },
+  { 14.6, 4.2, 1.6, 1.2, 5 },
   { -11.8, 9.6, 1.5, 1.2, 5 }, { 16.6, 9.6, 1.4, 1.1, 5 }, { 20.6, 2.6, 1.3, 1.1, 5 } } do
   island(table.unpack(spec))
   site:put { Site.pick(parasols), spec[1] - spec[3] * 0.35, spec[2] - spec[4] * 0.62, scale = 0.8 }
@@ -215,20 +225,25 @@ site:node(life.boats(life.circuit(-6.6, 6.5, 12.8, 11.2, 1.6),
   { props.sailboat(c.red), props.motorboat(c.orange), props.sailboat(c.blue), props.sailboat(c.yellow) }))
 site:node(life.boats(life.circuit(11.8, 1, 18, 6.6, 2), { props.motorboat(c.red), props.sailboat(c.purple) }))
 site:node(life.boats(life.circuit(-12, 1.6, -7, 7, 2), { props.sailboat(c.green) }))
-for _, point in ipairs { { -8, 2.5 }, { 3, 6.5 }, { 13, 1.5 } } do site:node(life.birds(point[1], point[2], c.white)) end
+for _, point in ipairs { { -8, 2.5 }, { 3, 6.5 }, { 13, 1.5 } } do
+  site:node(life.birds(point[1], point[2], c.white))
+end
 water.surface(site, look, -3, water.FAR, shores)
 
 -- Inland.
 pool(11, -19)
 pool(3, -23.4)
-for index, spot in ipairs { { 13.8, -17.8 }, { 16, -19.2 }, { -10.7, -14.4 }, { -10.8, -17 }, { -11, -19.6 }, { -5.6, -22.7 },
-  { -3, -22.8 }, { -0.4, -22.7 }, { 6.2, -22.7 }, { 9, -22.8 }, { 13.6, -22.7 }, { 19.8, -9 }, { 19.8, -12.2 }, { 19.9, -17 } } do
+for index, spot in ipairs { { 13.8, -17.8 }, { 16, -19.2 }, { -10.7, -14.4 }, { -10.8, -17 }, { -11, -19.6 },
+  { -5.6, -22.7 },
+  { -3, -22.8 }, { -0.4, -22.7 }, { 6.2, -22.7 }, { 9, -22.8 }, { 13.6, -22.7 }, { 19.8, -9 }, { 19.8, -12.2 },
+    { 19.9, -17 } } do
   villa(spot[1], spot[2], ({ c.white, "#FFE08A", "#9FE3FF", "#FFB3C1" })[index % 4 + 1])
 end
 site:scatter(s.with(palms, { spacing = 0.8, radius = 0.16, height = 0.9,
-  chance = function(x, z) return 0.55 + Site.noise(x, z, 2) * 0.4 end }))
+  chance = function(x, z) return 0.36 + Site.noise(x, z, 2) * 0.3 end }))
 site:scatter { rock, spacing = 0.62, radius = 0.12, chance = 0.45, table.unpack(shrubs) }
-site:scatter { props.flowers(c.red), props.flowers(c.white), props.flowers(c.gold), spacing = 0.6, radius = 0.1, chance = 0.4 }
+site:scatter { props.flowers(c.red), props.flowers(c.white), props.flowers(c.gold), spacing = 0.6, radius = 0.1,
+  chance = 0.4 }
 site:scatter { props.tuft("#3DB86A"), spacing = 0.38, radius = 0.04, chance = 0.4 }
 
 return root.template(2, site, "UI/Icon_ship")

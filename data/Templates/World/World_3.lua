@@ -10,7 +10,7 @@ local water = require("world/water")
 local root = require("world/root")
 
 local look = { ground = "#EDA765", patches = { "#E99F5E", "#F0AF6E", "#F3B876" }, bank = "#B8553A", beach = "#9CC65A",
-  water = "#2BB3C4", shallows = "#7FE0D0", road = "#77687A", kerb = "#F8DDB0", line = c.yellow, bridge = "#2F8F9C",
+  water = "#2BB3C4", shallows = "#7FE0D0", road = "#77687A", kerb = "#F8DDB0", line = c.yellow, bridge = c.cream,
   paving = "#FBE7C2" }
 local STRATA = { "#B9492F", "#E07B48", "#F6C896", "#CF5C38", "#E88A50" }
 local OPEN = { "top", "bottom" }
@@ -34,13 +34,15 @@ local function barrelCactus(flower)
     s.disc { 0.045, flower, segments = 5, glow = 0.4, pos = { 0, 0.175, 0 } } }
 end
 
-local agave = s.around(7, s.cone { 0.04, 0.24, "#4FAE9A", to = "#A6E0B8", segments = 3, drop = "bottom", rot = { 0, 0, -48 } })
+local agave = s.around(7, s.cone { 0.04, 0.24, "#4FAE9A", to = "#A6E0B8", segments = 3, drop = "bottom",
+  rot = { 0, 0, -48 } })
 local saguaros = { saguaro(0.55), saguaro(0.75) }
 local rocks = { props.rock("#C9603C"), props.rock("#DE8B5A") }
 local boulders = { scale = 2, rocks[1], { pos = { -0.16, 0, 0.1 }, scale = 0.6, rocks[2] } }
 -- What the wind leaves in the sand.
 local ripples = s.row(3, { 0.04, 0, 0.1 },
-  s.ribbon { { { -0.2, 0.03 }, { -0.07, -0.01 }, { 0.07, 0.02 }, { 0.2, -0.03 } }, 0.025, "#FAD29A", pos = { 0, 0.014, 0 } })
+  s.ribbon { { { -0.2, 0.03 }, { -0.07, -0.01 }, { 0.07, 0.02 }, { 0.2, -0.03 } }, 0.025, "#FAD29A",
+    pos = { 0, 0.014, 0 } })
 local palms = { props.palm(0.7), props.palm(0.9) }
 
 local site = Site.new()
@@ -54,7 +56,9 @@ local function mesa(x, z, radiusX, radiusZ, layers)
     local ring = Site.grown(outline, x, z, 1.06 - layer * 0.07 - (layer > 1 and 0.06 or 0))
     site:add(s.extrude { ring, height, color, foot = 0.12, flat = true, drop = "bottom", pos = { 0, y, 0 } })
     y = y + height
-    if layer == layers then site:add(s.polygon { Site.grown(ring, x, z, 0.86), "#F2AC6C", pos = { 0, y + 0.004, 0 } }) end
+    if layer == layers then
+      site:add(s.polygon { Site.grown(ring, x, z, 0.86), "#F2AC6C", pos = { 0, y + 0.004, 0 } })
+    end
   end
   site:takeWithin(outline, x, z)
   if radiusX > 1 then
@@ -64,7 +68,8 @@ local function mesa(x, z, radiusX, radiusZ, layers)
   end
 end
 
-local nod = { loop = true, ease = "InOutSine", { turn = { { 0, { 0, 0, -14 } }, { 1.5, { 0, 0, 14 } }, { 3, { 0, 0, -14 } } } } }
+local nod = { loop = true, ease = "InOutSine", { turn = { { 0, { 0, 0, -14 } }, { 1.5, { 0, 0, 14 } },
+  { 3, { 0, 0, -14 } } } } }
 
 local function oilWell(x, z)
   site:put { {
@@ -76,7 +81,8 @@ local function oilWell(x, z)
   }, x, z, radius = 0.75 }
   site:node { "OilWell", pos = { x, 0.6, z }, Animator = { clip = nod, phase = math.random() }, Mesh = {
     s.box { 0.95, 0.07, 0.07, c.teal, center = true },
-    s.extrude { { { -0.42, 0.12 }, { -0.52, 0.12 }, { -0.58, -0.02 }, { -0.54, -0.2 }, { -0.42, -0.04 } }, 0.1, c.yellow, axis = "z" },
+    s.extrude { { { -0.42, 0.12 }, { -0.52, 0.12 }, { -0.58, -0.02 }, { -0.54, -0.2 }, { -0.42, -0.04 } }, 0.1,
+      c.yellow, axis = "z" },
     s.box { 0.03, 0.34, 0.2, c.steel, pos = { 0.42, -0.32, 0 } },
   } }
 end
@@ -84,7 +90,8 @@ end
 local function windPump(x, z)
   site:put { props.trestle(0.2, 0.04, 1.2, c.cream), x, z, radius = 0.4 }
   site:node(life.turning("WindPump", { x - 0.05, 1.2, z - 0.1 }, 25, { 0, 0, 110 }, s.times(10, function(index)
-    return { rot = { 0, 0, index * 36 }, s.box { 0.03, 0.34, 0.01, index % 2 == 0 and c.red or c.white, taper = { 4.5, 1 } } }
+    return { rot = { 0, 0, index * 36 }, s.box { 0.03, 0.34, 0.01, index % 2 == 0 and c.red or c.white,
+      taper = { 4.5, 1 } } }
   end)))
 end
 
@@ -99,7 +106,8 @@ local function adobe(x, z, accent)
   local function storey(width, height, depth)
     return { s.block { width, height, depth, "#FBE3BC", foot = 0.15, drop = "bottom" },
       s.patch { width - 0.14, depth - 0.14, "#E5BC8A", pos = { 0, height + 0.003, 0 } },
-      s.row(math.floor(width / 0.2), { 0.2, 0, 0 }, s.box { 0.035, 0.035, 0.08, c.soil, pos = { 0, height - 0.1, -depth / 2 - 0.03 } }),
+      s.row(math.floor(width / 0.2), { 0.2, 0, 0 },
+        s.box { 0.035, 0.035, 0.08, c.soil, pos = { 0, height - 0.1, -depth / 2 - 0.03 } }),
       props.windows(math.floor(width / 0.4), 0.42, height * 0.42, depth, accent) }
   end
   site:put { {
@@ -121,10 +129,11 @@ end
 local function oasis(x, z)
   local outline = Site.blob(x, z, 0.9, 0.7, 16)
   site:paint(4, s.polygon { Site.grown(outline, x, z, 1.45), look.beach })
-  site:node { "Oasis", Mesh = { s.polygon { outline, "#3FCBD0", pos = { 0, -0.015, 0 } }, material = "Material/Water", shadow = false } }
+  water.pond(site, outline, "#3FCBD0")
   for index, point in ipairs(Site.grown(outline, x, z, 1.25)) do
     if index % 2 == 0 then
-      site:put { index > 4 and index <= 10 and Site.pick(palms) or props.bush("#6DBE52"), point[1], point[2], yaw = s.random(0, 360) }
+      site:put { index > 4 and index <= 10 and Site.pick(palms) or props.bush("#6DBE52"), point[1], point[2],
+        yaw = s.random(0, 360) }
     end
   end
   site:take(x, z, 1.25)
@@ -139,17 +148,21 @@ end
 
 water.river(site, look)
 root.plaza(site, s.with(look, { border = { barrelCactus(c.pink), agave } }))
-for _, spot in ipairs(plan.tunnelHills) do mesa(spot[1], spot[2], spot[3] * 1.1, spot[4] * 1.1, 4) end
+for _, spot in ipairs(plan.tunnelHills) do
+  mesa(spot[1], spot[2], spot[3] * 1.1, spot[4] * 1.1, spot[3] > 1 and 4 or 3)
+end
 
 -- The canyon's wall leaves a gap for each bridge.
 for _, x in ipairs { -15, -12, -5.9, -3, 0, 3, 6, 9, 12, 15, 21 } do
   mesa(x, 10.3 + s.random(-0.2, 0.3), 2, 1.55, math.random(4, 5))
   mesa(x + 0.2, 13, 2, 1.8, 7)
 end
-for _, spec in ipairs { { 14.8, 1.2, 1.7, 1.4, 5 }, { 21, 0.5, 1.7, 2.2, 5 }, { 21, -6, 1.8, 2.3, 7 }, { 21, -13.5, 1.7, 2.2, 5 },
+for _, spec in ipairs { { 14.8, 1.2, 1.7, 1.4, 5 }, { 21, 0.5, 1.7, 2.2, 5 }, { 21, -6, 1.8, 2.3, 7 },
+  { 21, -13.5, 1.7, 2.2, 5 },
   { -12.4, 1.4, 1.8, 1.7, 5 }, { -13.6, -4.4, 1.4, 1.5, 4 }, { -12.4, -18.6, 1.6, 1.7, 4 }, { -7.6, -24.4, 2, 1.5, 4 },
   { 5, -24.4, 2.2, 1.5, 4 }, { 14.4, -24.4, 2, 1.5, 4 }, { 10.8, 2.7, 0.55, 0.5, 7 }, { 11.7, 1.7, 0.4, 0.4, 4 },
-  { -7.4, -0.2, 0.45, 0.4, 4 }, { 16.4, -19, 0.6, 0.5, 7 }, { -10.6, -14.6, 0.5, 0.5, 5 }, { 0.6, -23.4, 0.55, 0.5, 5 } } do
+  { -7.4, -0.2, 0.45, 0.4, 4 }, { 16.4, -19, 0.6, 0.5, 7 }, { -10.6, -14.6, 0.5, 0.5, 5 },
+    { 0.6, -23.4, 0.55, 0.5, 5 } } do
   mesa(table.unpack(spec))
 end
 
@@ -164,7 +177,6 @@ site:put { waterTower, 13, -2, radius = 0.5 }
 site:put { waterTower, -10.4, -5.8, radius = 0.5 }
 windPump(9.3, -1.2)
 windPump(-1.8, -22.7)
-site:add(props.fence({ { 7.7, -1.9 }, { 7.7, 3.9 } }, c.soil))
 tumbleweed(-17, 25, -21.8)
 
 site:node(life.boats(life.circuit(-7.2, 6.6, 16.2, 7.2, 0.5), { props.motorboat(c.red), props.motorboat(c.yellow) }))
@@ -175,9 +187,11 @@ site:node(life.balloon(11.6, 5.6, c.teal))
 site:scatter { boulders, spacing = 2.6, radius = 0.35, height = 0.4, chance = 0.5 }
 site:scatter(s.with(saguaros, { spacing = 0.9, radius = 0.16, height = 0.7,
   chance = function(x, z) return 0.45 + Site.noise(x, z, 3) * 0.4 end }))
-site:scatter { barrelCactus(c.pink), barrelCactus(c.gold), agave, props.bush("#B5B85A"), rocks[1], rocks[2], spacing = 0.58,
+site:scatter { barrelCactus(c.pink), barrelCactus(c.gold), agave, props.bush("#B5B85A"), rocks[1], rocks[2],
+  spacing = 0.58,
   radius = 0.12, chance = 0.5 }
 site:scatter { ripples, spacing = 0.9, radius = 0.15, chance = 0.6, yaw = 0 }
-site:scatter { props.tuft("#C9A24A"), props.tuft("#9DB050"), { scale = 0.35, rocks[1] }, spacing = 0.38, radius = 0.05, chance = 0.4 }
+site:scatter { props.tuft("#C9A24A"), props.tuft("#9DB050"), { scale = 0.35, rocks[1] }, spacing = 0.38, radius = 0.05,
+  chance = 0.4 }
 
 return root.template(3, site, "UI/Icon_truck")

@@ -136,13 +136,29 @@ local function bareSite(site, number)
   }
 end
 
+-- The hedge round the town, which is open where the world's roads come in.
+local function boundary()
+  local west, east, south, north = plan.town.x[1] + 0.08, plan.town.x[2] - 0.08, plan.town.z[1] + 0.08, plan.town.z[2] - 1
+  local gap, avenue, z = STREETS.width / 2 + 0.1, plan.townAvenue.x, STREETS.z
+  local function hedge(...) return s.ribbon { { ... }, 0.14, c.leaves, height = 0.12 } end
+  local function gate(atX, atZ, width, depth) return s.patch { width, depth, c.road, pos = { atX, 0.032, atZ } } end
+  return {
+    hedge({ west, north }, { west, z[2] + gap }),
+    hedge({ west, z[2] - gap }, { west, z[4] + gap }),
+    hedge({ west, south }, { avenue - gap, south }),
+    hedge({ avenue + gap, south }, { east, south }, { east, z[3] - gap }),
+    hedge({ east, z[3] + gap }, { east, north }),
+    gate(west, z[2], 0.44, STREETS.width), gate(west, z[4], 0.44, STREETS.width),
+    gate(east, z[3], 0.44, STREETS.width), gate(avenue, south + 0.05, STREETS.width, 0.54),
+  }
+end
+
 function town.ground()
   local x, z = plan.town.x, plan.town.z
   local width, depth = x[2] - x[1], z[2] - z[1]
-  local boundary = { { x[1] + 0.08, z[2] - 1 }, { x[1] + 0.08, z[1] + 0.08 }, { x[2] - 0.08, z[1] + 0.08 }, { x[2] - 0.08, z[2] - 1 } }
   return {
     s.box { width, 0.12, depth, MEADOW, pos = { 0, -0.12, (z[1] + z[2]) / 2 }, drop = "bottom" },
-    s.ribbon { boundary, 0.14, c.leaves, height = 0.12 },
+    boundary(),
     mainStreets(),
     s.times(#STREETS.z - 1, function(row) return bunting(STREETS.z[row] - 0.9) end),
     s.times(#SITES, function(number) return bareSite(SITES[number], number) end),

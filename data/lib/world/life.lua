@@ -59,11 +59,13 @@ function life.turning(name, pos, yaw, speed, solids)
   return { name, pos = pos, rot = { 0, yaw, 0 }, { "Rotor", RotateProxy = { speed = speed }, Mesh = solids } }
 end
 
-local flap = { loop = true, ease = "InOutSine", { grow = { { 0, { 1, 1, 1 } }, { 0.35, { 1, 0.05, 1 } }, { 0.7, { 1, 1, 1 } } } } }
+local flap = { loop = true, ease = "InOutSine",
+  { grow = { { 0, { 1, 1, 1 } }, { 0.35, { 1, 0.05, 1 } }, { 0.7, { 1, 1, 1 } } } } }
 
 -- Three birds that circle over a point.
 function life.birds(x, z, color)
-  local wing = s.polygon { { { 0, -0.04 }, { 0.16, -0.05 }, { 0.08, 0.03 }, { 0, 0.04 } }, color, glow = 0.6, rot = { 0, 0, 32 } }
+  local wing = s.polygon { { { 0, -0.04 }, { 0.16, -0.05 }, { 0.08, 0.03 }, { 0, 0.04 } }, color, glow = 0.6,
+    rot = { 0, 0, 32 } }
   local bird = { s.mirror(wing), s.cone { 0.022, 0.15, color, axis = "z", segments = 4, glow = 0.4 } }
   return { "Birds", pos = { x, 1.7, z }, RotateProxy = { speed = { 0, -24, 0 } }, s.times(3, function(index)
     return { "Bird", pos = { 1.1 + index * 0.24, 0, -0.25 * math.abs(index - 2) }, Mesh = bird,
@@ -75,13 +77,15 @@ function life.balloon(x, z, color)
   local profile = { { 0.07, 0.2 }, { 0.3, 0.5 }, { 0.37, 0.72 }, { 0.27, 0.95 }, { 0, 1.05 } }
   return { "Balloon", pos = { x, 1.3, z }, Animator = { clip = anim.bob(0.3, 7) }, Mesh = {
     s.times(10, function(gore)
-      return s.lathe { profile, gore % 2 == 0 and color or c.cream, arc = 36, segments = 1, glow = 0.2, rot = { 0, gore * 36, 0 } }
+      return s.lathe { profile, gore % 2 == 0 and color or c.cream, arc = 36, segments = 1, glow = 0.2,
+        rot = { 0, gore * 36, 0 } }
     end),
     s.box { 0.12, 0.09, 0.12, c.wood },
     s.around(4, s.box { 0.01, 0.13, 0.01, c.steel, pos = { 0.045, 0.09, 0.045 } }),
   } }
 end
 
-function life.smoke(x, y, z) return { "Smoke", pos = { x, y, z }, Particles = fx.smoke { rate = 2, size = { 0.07, 0.1 } } } end
+function life.smoke(x, y, z) return { "Smoke", pos = { x, y, z },
+  Particles = fx.smoke { rate = 2, size = { 0.07, 0.1 } } } end
 
 return life

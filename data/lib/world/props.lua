@@ -20,7 +20,8 @@ function props.tree(color, fruit)
     s.cylinder { 0.06, 0.36, TRUNK, topRadius = 0.04, segments = 5, drop = OPEN },
     crown(0.33, color, 0, 0.58, 0, 7),
     crown(0.2, color, 0.22, 0.43, -0.1, 6),
-    fruit and s.around(5, s.cone { 0.04, 0.06, fruit, segments = 4, drop = "bottom", glow = 0.3, pos = { 0.27, 0.72, 0 } })
+    fruit and s.around(5, s.cone { 0.04, 0.06, fruit, segments = 4, drop = "bottom", glow = 0.3,
+      pos = { 0.27, 0.72, 0 } })
       or false,
   }
 end
@@ -36,7 +37,8 @@ function props.pine(color)
 end
 
 local function dome(radius, height, color, top, x, z)
-  return s.lathe { { { radius * 0.85, 0 }, { radius, height * 0.4 }, { radius * 0.6, height * 0.88 }, { 0, height } }, color,
+  return s.lathe { { { radius * 0.85, 0 }, { radius, height * 0.4 }, { radius * 0.6, height * 0.88 }, { 0, height } },
+    color,
     to = top, segments = 6, flat = true, pos = { x, 0, z } }
 end
 
@@ -70,8 +72,8 @@ end
 function props.palm(height)
   local top = { 0.16, height, 0 }
   local frond = {
-    s.polygon { { { 0, 0 }, { 0.22, -0.085 }, { 0.22, 0.085 } }, "#5ED266", rot = { 0, 0, 22 } },
-    s.polygon { { { 0, -0.085 }, { 0.14, -0.07 }, { 0.3, 0 }, { 0.14, 0.07 }, { 0, 0.085 } }, "#35B557",
+    s.polygon { { { 0, 0 }, { 0.22, -0.085 }, { 0.22, 0.085 } }, "#7BD648", rot = { 0, 0, 22 } },
+    s.polygon { { { 0, -0.085 }, { 0.14, -0.07 }, { 0.3, 0 }, { 0.14, 0.07 }, { 0, 0.085 } }, "#3AA83E",
       pos = { 0.204, 0.082, 0 }, rot = { 0, 0, -28 } },
   }
   return {
@@ -141,11 +143,13 @@ function props.house(width, height, depth, wall, roof)
     s.gable { width, rise, depth, wall, axis = "x", pos = { 0, height, 0 } },
     s.at(0, height + rise, 0, s.mirrorZ({ rot = { slope, 0, 0 },
       s.box { width + 0.14, 0.045, depth * 0.76, roof, pos = { 0, -0.01, depth * 0.37 } },
-      s.row(3, { 0, 0, depth * 0.2 }, s.patch { width + 0.14, 0.014, c.dark(roof, 0.16), pos = { 0, 0.038, depth * 0.39 } }) })),
+      s.row(3, { 0, 0, depth * 0.2 }, s.patch { width + 0.14, 0.014, c.dark(roof, 0.16),
+        pos = { 0, 0.038, depth * 0.39 } }) })),
     s.box { width + 0.16, 0.05, 0.07, c.light(roof, 0.3), pos = { 0, height + rise, 0 }, drop = "bottom" },
     props.windows(math.floor(width / 0.36), 0.33, height * 0.52, depth),
     s.pane { depth * 0.4, height * 0.8, c.white, yaw = 90, pos = { -width / 2 - 0.003, height * 0.4, 0 } },
-    s.pane { depth * 0.32, height * 0.73, c.dark(roof, 0.25), yaw = 90, pos = { -width / 2 - 0.006, height * 0.365, 0 } },
+    s.pane { depth * 0.32, height * 0.73, c.dark(roof, 0.25), yaw = 90,
+      pos = { -width / 2 - 0.006, height * 0.365, 0 } },
   }
 end
 
@@ -204,7 +208,8 @@ end
 function props.pier(length, width)
   return s.at(0, 0, length / 2,
     s.box { width, 0.04, length, c.dark(c.wood, 0.25), pos = { 0, -0.01, 0 }, drop = "bottom" },
-    s.row(math.floor(length / 0.14), { 0, 0, 0.14 }, s.patch { width + 0.02, 0.115, c.light(c.wood, 0.2), pos = { 0, 0.034, 0 } }),
+    s.row(math.floor(length / 0.14), { 0, 0, 0.14 },
+      s.patch { width + 0.02, 0.115, c.light(c.wood, 0.2), pos = { 0, 0.034, 0 } }),
     s.mirror(s.row(math.floor(length / 0.6) + 1, { 0, 0, 0.6 },
       s.cylinder { 0.035, 0.24, TRUNK, segments = 5, drop = "bottom", pos = { width / 2, -0.12, 0 } })))
 end

@@ -10,10 +10,12 @@ local life = require("world/life")
 local roads = { WEST = -8.9, EAST = 18, SOUTH = -21, WIDTH = 0.8 }
 
 -- Round the far side of the railway's tunnel, the town and the mine.
-local AROUND = { { roads.WEST, -7.4 }, { -11.9, -7.4 }, { -11.9, -12.2 }, { roads.WEST, -12.2 }, { roads.WEST, roads.SOUTH },
+local AROUND = { { roads.WEST, -7.4 }, { -11.9, -7.4 }, { -11.9, -12.2 }, { roads.WEST, -12.2 },
+  { roads.WEST, roads.SOUTH },
   { roads.EAST, roads.SOUTH } }
 
-local cars = { props.car(c.red), props.car(c.blue, true), props.car(c.yellow), props.car(c.white), props.car(c.teal, true) }
+local cars = { props.car(c.red), props.car(c.blue, true), props.car(c.yellow), props.car(c.white),
+  props.car(c.teal, true) }
 
 -- A road through those points, which gives way to any that has `priority`.
 function roads.lay(site, look, points, priority)

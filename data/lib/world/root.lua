@@ -27,7 +27,8 @@ function root.plaza(site, look)
     s.cylinder { 0.52, 0.1, c.cream, segments = 14, bevel = 0.02, drop = "bottom" },
     s.disc { 0.45, c.water, segments = 14, glow = 0.3, pos = { 0, 0.103, 0 } },
     s.cylinder { 0.24, PLINTH, c.cream, topRadius = 0.21, segments = 8, foot = 0.2, drop = "bottom" },
-    s.around(8, s.polygon { { { 0, 0 }, { 0.09, -0.035 }, { 0.18, 0 }, { 0.09, 0.035 } }, c.gold, pos = { 0, PLINTH + 0.003, 0 } }),
+    s.around(8, s.polygon { { { 0, 0 }, { 0.09, -0.035 }, { 0.18, 0 }, { 0.09, 0.035 } }, c.gold,
+      pos = { 0, PLINTH + 0.003, 0 } }),
     { rot = { 0, 45, 0 }, s.around(4, s.at(0, 0, 0.78, props.bench)) },
   }, x, z, radius = 0.95 }
   for index = 1, 14 do
@@ -38,8 +39,10 @@ function root.plaza(site, look)
     end
   end
   site:node { "Fountain", pos = { x, 0.08, z }, s.times(4, function(index)
-    return { "Jet", rot = { 0, index * 90, 0 }, { "Spray", pos = { 0.4, 0, 0 }, Particles = { color = "#E4F8FFD0", rate = 20,
-      life = 0.75, size = { 0.045, 0.065 }, speed = { 1.35, 1.45 }, direction = { -0.13, 1, 0 }, spread = 4, gravity = 3.8 } } }
+    return { "Jet", rot = { 0, index * 90, 0 },
+      { "Spray", pos = { 0.4, 0, 0 }, Particles = { color = "#E4F8FFD0", rate = 20,
+      life = 0.75, size = { 0.045, 0.065 }, speed = { 1.35, 1.45 }, direction = { -0.13, 1, 0 }, spread = 4,
+        gravity = 3.8 } } }
   end) }
 end
 
@@ -51,7 +54,8 @@ local function goldStatue()
       s.mirror(s.block { 0.085, 0.24, 0.1, pos = { 0.06, 0.05, 0 } }),
       s.block { 0.23, 0.24, 0.14, pos = { 0, 0.27, 0 } },
       s.sphere { 0.085, segments = 8, pos = { 0, 0.58, 0 } },
-      s.lathe { { { 0.125, 0 }, { 0.095, 0.02 }, { 0.075, 0.08 }, { 0, 0.11 } }, "#FFB514", segments = 8, pos = { 0, 0.61, 0 } },
+      s.lathe { { { 0.125, 0 }, { 0.095, 0.02 }, { 0.075, 0.08 }, { 0, 0.11 } }, "#FFB514", segments = 8,
+        pos = { 0, 0.61, 0 } },
       s.pipe { { { 0.1, 0.47, 0 }, { 0.2, 0.56, 0 }, { 0.22, 0.74, 0 } }, 0.035, segments = 5 },
       s.pipe { { { -0.1, 0.47, 0 }, { -0.21, 0.38, 0 }, { -0.11, 0.3, 0 } }, 0.035, segments = 5 },
       s.block { 0.2, 0.09, 0.11, "#FFB514", pos = { 0.22, 0.74, 0 } },

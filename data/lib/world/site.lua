@@ -31,7 +31,9 @@ function Site.new()
     local x, z = plan[name].x, plan[name].z
     fill(site.plots, x[1], z[1], x[2] - 0.01, z[2] - 0.01)
   end
-  for _, spot in ipairs(plan.rewardPoints) do fill(site.plots, spot[1] - 0.3, spot[2] - 0.3, spot[1] + 0.3, spot[2] + 0.3) end
+  for _, spot in ipairs(plan.rewardPoints) do
+    fill(site.plots, spot[1] - 0.3, spot[2] - 0.3, spot[1] + 0.3, spot[2] + 0.3)
+  end
   return site
 end
 
@@ -136,11 +138,13 @@ end
 
 function Site.reversed(path) return s.times(#path, function(index) return path[#path + 1 - index] end) end
 
--- Two terraces, the lower one `step` high. Their look is the colours rock and grass, and lists of trees and shrubs.
+-- A terrace `step` high, with a second on top where there is room. Its look is the colours rock and grass, and lists
+-- of trees and shrubs.
 function Site:hill(spot, look, step)
   local x, z, radiusX, radiusZ = table.unpack(spot)
   local outline = Site.blob(x, z, radiusX, radiusZ, 14, 0.04)
-  for level, factor in ipairs { 1, 0.55 } do
+  local isSmall = radiusX < 1
+  for level, factor in ipairs(isSmall and { 1 } or { 1, 0.55 }) do
     local ring, top = Site.grown(outline, x, z, factor), step + (level - 1) * UPPER_TERRACE
     self:add(s.extrude { ring, top - 0.08, look.rock, foot = 0.25, flat = true, drop = { "top", "bottom" } },
       s.extrude { Site.grown(ring, x, z, 1.04), 0.1, c.mix(look.grass, "#E6FF8C", level * 0.14), bevel = 0.04,
@@ -148,11 +152,12 @@ function Site:hill(spot, look, step)
   end
   self:takeWithin(outline, x, z)
   for index, point in ipairs(Site.grown(outline, x, z, 0.8)) do
-    local plants = index % 3 == 0 and look.trees or look.shrubs
+    local plants = index % 3 == 0 and not isSmall and look.trees or look.shrubs
     self:put { Site.pick(plants), point[1], point[2], y = step, yaw = index * 70, scale = math.min(radiusX, 0.75) }
   end
   for side = -1, 1, 2 do
-    self:put { Site.pick(look.trees), x + side * radiusX * 0.18, z + side * 0.15, y = step + UPPER_TERRACE, scale = 0.85 }
+    self:put { Site.pick(look.trees), x + side * radiusX * 0.18, z + side * 0.15,
+      y = step + (isSmall and 0 or UPPER_TERRACE), scale = isSmall and 0.55 or 0.85 }
   end
 end
 

@@ -34,6 +34,12 @@ function water.surface(site, look, z1, z2, shores)
   }
 end
 
+-- Still water within an outline on the land.
+function water.pond(site, outline, color)
+  site:node { "Pond", pos = { 0, Site.GROUND + 0.015, 0 },
+    Mesh = { s.polygon { outline, color }, material = "Material/Water", shadow = false } }
+end
+
 local function bank(z, sway)
   return s.times(65, function(index)
     local x = index - 33
@@ -45,11 +51,13 @@ local function bridge(site, look, x)
   local length, middle = FAR_BANK - NEAR_BANK + 1.2, (FAR_BANK + NEAR_BANK) / 2
   site:put { {
     s.box { roads.WIDTH + 0.24, 0.05, length, look.bridge, pos = { 0, -0.045, 0 } },
-    s.row(4, { 0, 0, length / 4 }, s.block { roads.WIDTH + 0.5, 0.16, 0.26, look.kerb, pos = { 0, -0.16, 0 }, drop = "bottom" }),
+    s.row(4, { 0, 0, length / 4 }, s.block { roads.WIDTH + 0.5, 0.16, 0.26, look.kerb, pos = { 0, -0.16, 0 },
+      drop = "bottom" }),
     s.mirror(s.at(roads.WIDTH / 2 + 0.1, 0, 0,
       s.box { 0.07, 0.07, length, look.bridge, drop = "bottom" },
       s.box { 0.06, 0.05, length * 5 / 6, look.bridge, pos = { 0, 0.5, 0 } },
-      s.row(6, { 0, 0, length / 6 }, s.mirrorZ(s.beam { { 0, 0.05, length / 12 }, { 0, 0.52, 0 }, 0.045, look.bridge })))),
+      s.row(6, { 0, 0, length / 6 }, s.mirrorZ(s.beam { { 0, 0.05, length / 12 }, { 0, 0.52, 0 }, 0.045,
+        look.bridge })))),
   }, x, middle }
 end
 
@@ -59,7 +67,8 @@ function water.river(site, look)
   -- The refill ship needs the near bank straight.
   local near = bank(NEAR_BANK, function(x) return (x < -10 or x > 10) and 0.25 * math.sin(x * 0.9) or 0 end)
   local far = bank(FAR_BANK, function(x) return 0.28 * math.sin(x * 0.6) + 0.12 * math.sin(x * 1.45) end)
-  water.land(site, { { water.FAR, -water.FAR }, { -water.FAR, -water.FAR }, table.unpack(near) }, look.ground, look.bank)
+  water.land(site, { { water.FAR, -water.FAR }, { -water.FAR, -water.FAR }, table.unpack(near) }, look.ground,
+    look.bank)
   water.land(site, { { water.FAR, water.FAR }, { -water.FAR, water.FAR }, table.unpack(far) }, look.ground, look.bank)
   site:paint(4, s.ribbon { near, 0.3, look.beach, offset = 0.15 }, s.ribbon { far, 0.4, look.beach, offset = -0.2 })
   water.surface(site, look, NEAR_BANK - 0.5, FAR_BANK + 0.6, { Site.reversed(near), far })
