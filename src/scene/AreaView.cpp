@@ -1,16 +1,31 @@
 #include "scene/AreaView.h"
 
 #include "model/areas/AreaMgr.h"
+#include "model/tutorial/TutorialMgr.h"
 #include "scene/ArrowProxy.h"
 #include "scene/CameraCtrl.h"
 
 namespace pebblor {
+namespace {
+
+bool TutorialAwaits(AreaType area) {
+  const BaseTutorialState state = TutorialMgr::CurState();
+  return (area == AreaType::Sand && state == BaseTutorialState::UpgradeGrape) ||
+         (area == AreaType::Machine && state == BaseTutorialState::UpgradeMachine) ||
+         (area == AreaType::Office && state == BaseTutorialState::UpgradeOffice);
+}
+
+}  // namespace
 
 void AreaView::BindArea(AreaType area, std::string_view centerPath, std::string_view arrowPath) {
   m_area = area;
   m_center = &GetNode().Get(centerPath);
   m_arrow = &GetNode().Get(arrowPath).AddMissingComponent<ArrowProxy>();
   m_arrow->Init();
+}
+
+void AreaView::OnTap() {
+  if (!TutorialMgr::InBaseTutorial() || TutorialAwaits(m_area)) GotoTarget();
 }
 
 void AreaView::GotoTarget(bool ignoreUI, bool isMissionTip) const {

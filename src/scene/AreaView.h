@@ -27,7 +27,8 @@ class AreaView : public Component {
   bool IsBound() const { return m_center != nullptr; }
   void BindArea(AreaType area, std::string_view centerPath = "Center", std::string_view arrowPath = "Arrow");
 
-  void OnTap() override { GotoTarget(); }
+  // During the tutorial only the area whose upgrade is awaited answers.
+  void OnTap() override;
 
  private:
   AreaType m_area{};

@@ -53,7 +53,8 @@ function boats.sandShip()
         s.at(0, deck + 0.19, -0.34, parts.funnel(0.028, 0.08, look.truck)),
         s.mirror(s.row(2, { 0, 0, 0.3 }, s.at(0.21, -0.035, -0.03, parts.fender(0.035)))),
         s.box { 0.014, 0.2, 0.014, c.white, pos = { 0, deck, 0.35 }, drop = "bottom" },
-        s.extrude { { { 0, 0 }, { 0, 0.06 }, { -0.1, 0.03 } }, 0.006, c.yellow, axis = "x", pos = { 0, deck + 0.14, 0.35 } },
+        s.extrude { { { 0, 0 }, { 0, 0.06 }, { -0.1, 0.03 } }, 0.006, c.yellow, axis = "x",
+          pos = { 0, deck + 0.14, 0.35 } },
       },
       boats.box("Box1386", { 0, deck, 0 }),
       parts.exhaust({ 0, deck + 0.28, -0.34 }, 0.4),
@@ -96,7 +97,8 @@ local function dredgerBody()
     conveyor(CHUTE_FOOT, CHUTE_TOP, 0.17),
     s.mirror(s.beam { { 0.1, DECK, 0.32 }, { 0.07, 0.36, 0.3 }, 0.025, c.steel }),
     conveyor(BOOM_FOOT, BOOM_TIP, 0.14),
-    s.lathe { { { 0.045, -0.15 }, { 0.085, 0.02 }, { 0, 0.02 } }, c.red, segments = 7, pos = { POUR_X - HULL_X, BOOM_TIP[2], 0 } },
+    s.lathe { { { 0.045, -0.15 }, { 0.085, 0.02 }, { 0, 0.02 } }, c.red, segments = 7,
+      pos = { POUR_X - HULL_X, BOOM_TIP[2], 0 } },
     s.mirrorZ(s.beam { { -0.33, DECK, 0.2 }, top, 0.035, look.digger }),
     s.beam { top, { BOOM_TIP[1] + 0.2, BOOM_TIP[2], 0 }, 0.012, c.steel },
     s.beam { top, { 0.34, DECK, 0 }, 0.012, c.steel },
@@ -105,13 +107,15 @@ end
 
 -- The bucket wheel on its ladder at the bow. It dips into the water to work.
 local function cutter()
-  local scoop = s.box { 0.15, 0.08, 0.09, c.steel, taper = { 1, 0.55 }, shift = { 0, 0.03 }, pos = { 0, 0.16, 0 }, drop = "bottom" }
+  local scoop = s.box { 0.15, 0.08, 0.09, c.steel, taper = { 1, 0.55 }, shift = { 0, 0.03 }, pos = { 0, 0.16, 0 },
+    drop = "bottom" }
   local function dip(degrees, yaw) return { degrees, yaw, 0 } end
   return { "Bone001", pos = { 0, DECK + 0.05, 0.66 }, rot = { -18, 0, 0 },
     Animator = {
       clips = {
         Idle = {},
-        Work = { loop = true, ease = "InOutSine", { turn = { { 0, dip(32, -9) }, { 1.8, dip(36, 9) }, { 3.6, dip(32, -9) } } } },
+        Work = { loop = true, ease = "InOutSine", { turn = { { 0, dip(32, -9) }, { 1.8, dip(36, 9) },
+          { 3.6, dip(32, -9) } } } },
         Unload = { { turn = { { 0, 0 }, { 0.6, dip(-14, 0), "OutQuad" } } } },
       },
       transitions = {
@@ -149,16 +153,17 @@ function boats.dredger()
       Particles = fx.pour { auto = false, color = grains, rate = 90, life = { 0.26, 0.32 }, size = { 0.05, 0.09 } } },
     { "Smoke_Sand03", pos = { HULL_X, WATER + 0.015, 1.08 }, Particles = wake { auto = false, perUnit = 0, rate = 7,
       color = { c.alpha(look.sand, 0.7), c.alpha(c.white, 0.7) }, size = { 0.14, 0.2 }, area = { 0.14, 0, 0.12 } } },
-    { "ship_trail", pos = { HULL_X, WATER + 0.015, -0.75 }, Particles = wake { auto = false, rate = 6, area = { 0.25, 0, 0 },
-      color = "#FFFFFF70",
-      direction = { 0, 0, -1 }, speed = { 0.12, 0.22 } } },
+    { "ship_trail", pos = { HULL_X, WATER + 0.015, -0.75 },
+      Particles = wake { auto = false, rate = 6, area = { 0.25, 0, 0 }, color = "#FFFFFF70",
+        direction = { 0, 0, -1 }, speed = { 0.12, 0.22 } } },
     markers.bar { "ship_slider", pos = { HULL_X, 1.2, 0 }, scale = 1.3 },
     markers.trails { pos = { HULL_X, 0, -0.7 }, apart = 0.6 },
   }
 end
 
 function boats.lump()
-  return { "Product_ship", Mesh = { s.sphere { 0.05, look.sand, segments = 5, rough = 0.008, flat = true }, shadow = false } }
+  return { "Product_ship", Mesh = { s.sphere { 0.05, look.sand, segments = 5, rough = 0.008, flat = true },
+    shadow = false } }
 end
 
 -- The bank that a lane works: pale water along it, and at its far end a bar that breaks the surface.
@@ -188,7 +193,8 @@ function boats.lanes()
       local x = LANE_X[index]
       return {
         { "Path" .. index, { "Start", pos = { x, 0, LANE_START } }, { "Target", pos = { x, 0, LANE_END } } },
-        { "Buoys" .. index, pos = { x + HULL_X + 0.62, 0, 2 }, Animator = { clip = anim.bob(0.02, 2), phase = index * 0.17 },
+        { "Buoys" .. index, pos = { x + HULL_X + 0.62, 0, 2 },
+          Animator = { clip = anim.bob(0.02, 2), phase = index * 0.17 },
           Mesh = { s.row(3, { 0, 0, 1.8 }, parts.buoy(index % 2 == 0 and c.green or c.red)) } },
       }
     end),

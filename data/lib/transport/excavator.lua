@@ -106,7 +106,8 @@ local function armAnimator()
     clips = {
       Idle = {},
       Dig = dig,
-      Swing = armClip { { 0, CARRY }, { SWING_TIME / 2, { 0.58, 0.44, -10, TRUCK_YAW / 2 } }, { SWING_TIME, pouring(25) } },
+      Swing = armClip { { 0, CARRY }, { SWING_TIME / 2, { 0.58, 0.44, -10, TRUCK_YAW / 2 } },
+        { SWING_TIME, pouring(25) } },
       Pour = armClip({ { 0, pouring(25) }, { 0.35, pouring(58) }, { 0.55, pouring(46) }, { 0.75, pouring(60) },
         { 1.2, pouring(25) } }, { loop = true }),
       Return = armClip { { 0, pouring(40) }, { 0.4, { 0.58, 0.42, 10, TRUCK_YAW / 2 } }, { 0.8, CARRY } },
@@ -122,7 +123,9 @@ local function armAnimator()
   }
 end
 
-local function pin(z, y, width) return s.cylinder { 0.02, width, c.steel, axis = "x", segments = 6, pos = { 0, y, z } } end
+local function pin(z, y, width)
+  return s.cylinder { 0.02, width, c.steel, axis = "x", segments = 6, pos = { 0, y, z } }
+end
 
 -- A hydraulic cylinder from one point to another.
 local function ram(from, to, thickness)
@@ -131,8 +134,8 @@ local function ram(from, to, thickness)
 end
 
 local function boom(color)
-  local side = { { -0.03, -0.02 }, { 0.02, -0.03 }, { CROOK.z, CROOK.y - 0.05 }, { BOOM + 0.02, -0.025 }, { BOOM + 0.02, 0.025 },
-    { CROOK.z + 0.03, CROOK.y + 0.04 }, { CROOK.z - 0.04, CROOK.y + 0.035 }, { -0.03, 0.025 } }
+  local side = { { -0.03, -0.02 }, { 0.02, -0.03 }, { CROOK.z, CROOK.y - 0.05 }, { BOOM + 0.02, -0.025 },
+    { BOOM + 0.02, 0.025 }, { CROOK.z + 0.03, CROOK.y + 0.04 }, { CROOK.z - 0.04, CROOK.y + 0.035 }, { -0.03, 0.025 } }
   return {
     s.extrude { side, 0.07, color, axis = "x" },
     pin(BOOM, 0, 0.085), pin(CROOK.z, CROOK.y, 0.085),
@@ -141,7 +144,8 @@ local function boom(color)
 end
 
 local function stick(color)
-  local side = { { -0.085, 0 }, { 0, -0.035 }, { STICK + 0.015, -0.018 }, { STICK + 0.015, 0.018 }, { 0, 0.045 }, { -0.085, 0.035 } }
+  local side = { { -0.085, 0 }, { 0, -0.035 }, { STICK + 0.015, -0.018 }, { STICK + 0.015, 0.018 }, { 0, 0.045 },
+    { -0.085, 0.035 } }
   return {
     s.extrude { side, 0.052, color, axis = "x" },
     pin(STICK, 0, 0.075),
@@ -161,7 +165,8 @@ local function bucket()
       return s.beam { { 0, from[2], from[1] }, { 0, to[2], to[1] }, 0.012, metal, width = width }
     end),
     s.row(4, { width * 0.28, 0, 0 },
-      s.beam { { 0, depth - 0.025, half + 0.005 }, { 0, depth + 0.025, half + 0.03 }, 0.018, c.chrome, width = 0.03, taper = { 0.5, 0.2 } }),
+      s.beam { { 0, depth - 0.025, half + 0.005 }, { 0, depth + 0.025, half + 0.03 }, 0.018, c.chrome, width = 0.03,
+        taper = { 0.5, 0.2 } }),
   }
 end
 
@@ -195,7 +200,8 @@ end
 
 -- The bars on the end rollers turn while it drives.
 local function sprocket(name, z)
-  return { name, pos = { 0, 0.06, z }, Mesh = { s.box { 0.415, 0.016, 0.058, c.steel, center = true }, shadow = false } }
+  return { name, pos = { 0, 0.06, z }, Mesh = { s.box { 0.415, 0.016, 0.058, c.steel, center = true },
+    shadow = false } }
 end
 
 local function driveAnimator()
@@ -204,7 +210,8 @@ local function driveAnimator()
     clips = {
       Idle = {},
       Move = { loop = true, { "Front", turn = turn }, { "Rear", turn = turn },
-        { "Tracks", move = { { 0, 0 }, { 0.12, { 0, 0.005, 0 } }, { 0.25, 0 }, { 0.37, { 0, 0.004, 0 } }, { 0.5, 0 } } } },
+        { "Tracks", move = { { 0, 0 }, { 0.12, { 0, 0.005, 0 } }, { 0.25, 0 }, { 0.37, { 0, 0.004, 0 } },
+          { 0.5, 0 } } } },
     },
     transitions = { { "Idle", "Move", when = "Move" }, { "Move", "Idle", unless = "Move" } },
   }
@@ -239,8 +246,9 @@ return function(variant)
         },
         { "Spray", pos = { ARM_X, 0.02, 0.6 }, active = false,
           Particles = fx.dust { rate = 12, duration = 0.8, color = c.alpha(c.light(look.sand), 0.7) },
-          { "Clods", Particles = fx.pour { color = parts.grains(c.mix(look.sand, c.soil, 0.2)), rate = 26, duration = 0.8,
-            direction = { 0, 1, 0 }, spread = 50, speed = { 0.6, 1 }, life = { 0.35, 0.5 }, size = { 0.02, 0.04 } } },
+          { "Clods", Particles = fx.pour { color = parts.grains(c.mix(look.sand, c.soil, 0.2)), rate = 26,
+            duration = 0.8, direction = { 0, 1, 0 }, spread = 50, speed = { 0.6, 1 },
+            life = { 0.35, 0.5 }, size = { 0.02, 0.04 } } },
         },
         parts.exhaust({ -0.1, 0.25, -0.12 }, 0.4),
       },

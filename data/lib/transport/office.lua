@@ -27,7 +27,9 @@ local function storey(width, depth, color, windows)
   local HEIGHT = 0.46
   return {
     s.block { width, HEIGHT, depth, color, foot = 0.1, drop = "bottom" },
-    s.at(0, 0.27, -depth / 2, s.times(#windows, function(index) return s.at(windows[index], 0, 0, window(0.24, 0.19)) end)),
+    s.at(0, 0.27, -depth / 2, s.times(#windows, function(index)
+      return s.at(windows[index], 0, 0, window(0.24, 0.19))
+    end)),
     { pos = { -width / 2, 0.27, 0 }, rot = { 0, 90, 0 }, s.row(2, { 0.42, 0, 0 }, window(0.24, 0.19)) },
   }
 end
@@ -54,8 +56,8 @@ local tops = {
     return {
       s.gable { 1.3, 0.3, 1.1, look.roof, axis = "x" },
       s.times(3, function(band)
-        return s.cylinder { 0.21 - band * 0.015, 0.17, band == 2 and look.roof or c.white, topRadius = 0.195 - band * 0.015,
-          pos = { 0, band * 0.17 - 0.05, 0 }, drop = { "top", "bottom" } }
+        return s.cylinder { 0.21 - band * 0.015, 0.17, band == 2 and look.roof or c.white,
+          topRadius = 0.195 - band * 0.015, pos = { 0, band * 0.17 - 0.05, 0 }, drop = { "top", "bottom" } }
       end),
       s.cylinder { 0.21, 0.03, c.steel, pos = { 0, 0.63, 0 } },
       s.cylinder { 0.11, 0.14, c.lamp, glow = 1, segments = 8, pos = { 0, 0.66, 0 } },
@@ -86,7 +88,8 @@ local function building(variant, look)
     s.box { 0.46, 0.025, 0.2, c.stone, pos = { -0.15, 0, -0.65 }, drop = "bottom" },
     s.at(-0.6, 0.53, 0.25, s.block { 0.26, 0.13, 0.24, c.chrome, drop = "bottom" },
       s.disc { 0.08, c.steel, segments = 8, pos = { 0, 0.132, 0 } }),
-    s.at(-0.62, 0.53, -0.22, s.box { 0.014, 0.26, 0.014, c.white }, s.cone { 0.19, 0.08, c.orange, segments = 8, pos = { 0, 0.22, 0 } },
+    s.at(-0.62, 0.53, -0.22, s.box { 0.014, 0.26, 0.014, c.white },
+      s.cone { 0.19, 0.08, c.orange, segments = 8, pos = { 0, 0.22, 0 } },
       s.cylinder { 0.08, 0.08, c.white, segments = 6, drop = "bottom" }),
   }
 end
@@ -122,7 +125,9 @@ local function garden(variant, look)
     s.block { 0.4, 0.05, 1.5, bed, pos = { X1 + 0.32, 0, -3.4 }, drop = "bottom" },
     s.times(3, function(index) return s.at(X1 + 0.32, 0.04, -4.4 + index * 0.5, parts.plant(variant, 0.15, index)) end),
     s.block { 0.75, 0.05, 0.22, bed, pos = { -5.3, 0, -4.2 }, drop = "bottom" },
-    s.times(3, function(index) return s.at(-5.78 + index * 0.24, 0.04, -4.2, parts.plant(variant, 0.085, index + 3)) end),
+    s.times(3, function(index)
+      return s.at(-5.78 + index * 0.24, 0.04, -4.2, parts.plant(variant, 0.085, index + 3))
+    end),
   }
 end
 
@@ -149,7 +154,8 @@ local function rotor(still, spinning, radius, placement)
     s.box { radius * 0.8, 0.008, width, c.white, pos = { radius * 0.4, 0, 0 }, drop = "bottom" },
     s.box { radius * 0.2, 0.008, width, c.yellow, pos = { radius * 0.9, 0, 0 }, drop = "bottom" },
   }
-  local sweep = s.around(3, s.polygon { { { 0, 0 }, { radius, 0 }, { radius * 0.87, radius * 0.5 } }, pos = { 0, 0.004, 0 } })
+  local sweep = s.around(3, s.polygon { { { 0, 0 }, { radius, 0 }, { radius * 0.87, radius * 0.5 } },
+    pos = { 0, 0.004, 0 } })
   return {
     s.with(placement, { still, Mesh = s.around(4, blade), RotateProxy = { speed = { 0, 700, 0 }, enabled = false } }),
     s.with(placement, { spinning, active = false, RotateProxy = { speed = { 0, 1300, 0 } },
@@ -162,7 +168,8 @@ function office.nodes(variant)
   local x, _, z = table.unpack(office.CENTER)
   return {
     { "Office", Mesh = {
-      s.extrude { s.rounded(s.rect(X1, Z1, X2, Z2), 0.2, true, 2), 0.06, look.paving, pos = { 0, -0.06, 0 }, drop = "bottom" },
+      s.extrude { s.rounded(s.rect(X1, Z1, X2, Z2), 0.2, true, 2), 0.06, look.paving, pos = { 0, -0.06, 0 },
+        drop = "bottom" },
       s.patch { 0.4, 0.55, c.dark(look.paving, 0.1), pos = { x - 0.15, 0.002, z - 1 } },
       s.at(x, 0, z, building(variant, look)),
       helipad(), carPark(look), garden(variant, look),
@@ -174,7 +181,8 @@ function office.nodes(variant)
       },
       { "Effect_Idle", pos = { 0, 0.3, 0 }, active = false,
         Particles = fx.sparkle { color = { c.gold, c.white }, rate = 10, area = { 0.45, 0.2, 0.45 } },
-        { "Ring", pos = { 0, -0.28, 0 }, Particles = fx.ring { color = c.lamp, glow = 0.6, burst = 0, rate = 1, life = 1.2, grow = 5 } },
+        { "Ring", pos = { 0, -0.28, 0 }, Particles = fx.ring { color = c.lamp, glow = 0.6, burst = 0, rate = 1,
+          life = 1.2, grow = 5 } },
       },
       { "SpawnPosTr", pos = { -9, 2.2, -4 } },
     },

@@ -18,11 +18,14 @@ function parts.cargoBox(size, color)
   return {
     s.box { width, 0.015, length, c.dark(color, 0.35) },
     s.mirror(
-      s.box { wall, height, length, color, foot = 0.15, pos = { (width - wall) / 2, 0, 0 }, drop = { "top", "bottom" } },
+      s.box { wall, height, length, color, foot = 0.15, pos = { (width - wall) / 2, 0, 0 },
+        drop = { "top", "bottom" } },
       s.box { wall * 1.8, 0.016, length, rim, pos = { (width - wall) / 2, height - 0.014, 0 }, drop = "bottom" }),
     s.mirrorZ(
-      s.box { width, height, wall, color, foot = 0.15, pos = { 0, 0, (length - wall) / 2 }, drop = { "top", "bottom" } },
-      s.box { width + wall * 0.8, 0.018, wall * 1.8, rim, pos = { 0, height - 0.014, (length - wall) / 2 }, drop = "bottom" }),
+      s.box { width, height, wall, color, foot = 0.15, pos = { 0, 0, (length - wall) / 2 },
+        drop = { "top", "bottom" } },
+      s.box { width + wall * 0.8, 0.018, wall * 1.8, rim, pos = { 0, height - 0.014, (length - wall) / 2 },
+        drop = "bottom" }),
     s.mirror(s.row(3, { 0, 0, length * 0.3 },
       s.box { 0.008, height - 0.014, 0.02, c.dark(color, 0.18), pos = { width / 2 + 0.004, 0, 0 },
         drop = { "top", "bottom", "left" } })),
@@ -74,14 +77,16 @@ end
 
 -- A node that smokes from `pos`; `size` 1 is a factory chimney.
 function parts.exhaust(pos, size)
-  return { "Exhaust", pos = pos, scale = size, Particles = fx.smoke { rate = 3, life = { 0.9, 1.3 }, color = "#FFFFFF90" } }
+  return { "Exhaust", pos = pos, scale = size, Particles = fx.smoke { rate = 3, life = { 0.9, 1.3 },
+    color = "#FFFFFF90" } }
 end
 
 function parts.cone()
   return {
     s.box { 0.085, 0.012, 0.085, c.orange, drop = "bottom" },
     s.cone { 0.034, 0.125, c.orange, segments = 6, drop = "bottom" },
-    s.cylinder { 0.023, 0.026, c.white, topRadius = 0.016, segments = 6, pos = { 0, 0.05, 0 }, drop = { "top", "bottom" } },
+    s.cylinder { 0.023, 0.026, c.white, topRadius = 0.016, segments = 6, pos = { 0, 0.05, 0 },
+      drop = { "top", "bottom" } },
   }
 end
 
@@ -97,7 +102,8 @@ function parts.barrier()
   return {
     s.mirror(s.box { 0.025, 0.17, 0.07, c.steel, taper = { 1, 0.3 }, pos = { 0.15, 0, 0 }, drop = "bottom" }),
     s.box { 0.42, 0.06, 0.026, c.white, pos = { 0, 0.11, 0 }, drop = "bottom" },
-    s.row(3, { 0.15, 0, 0 }, s.box { 0.07, 0.062, 0.03, c.red, pos = { 0, 0.11, 0 }, drop = { "bottom", "left", "right" } }),
+    s.row(3, { 0.15, 0, 0 }, s.box { 0.07, 0.062, 0.03, c.red, pos = { 0, 0.11, 0 },
+      drop = { "bottom", "left", "right" } }),
   }
 end
 
@@ -119,13 +125,15 @@ end
 -- What grows in a bed: a bush, or in the desert a cactus.
 function parts.plant(variant, size, seed)
   if variant == 3 then
-    local function limb(radius, height) return s.lathe { { { radius, 0 }, { radius, height }, { 0, height + radius } }, segments = 6 } end
+    local function limb(radius, height)
+      return s.lathe { { { radius, 0 }, { radius, height }, { 0, height + radius } }, segments = 6 }
+    end
     return { scale = size, color = c.leaves, rot = { 0, 35 + seed * 9, 0 },
       limb(0.26, 1.9), s.box { 1.1, 0.26, 0.26, pos = { 0, 0.7, 0 } },
       s.at(0.52, 0.7, 0, limb(0.17, 0.75)), s.at(-0.52, 0.7, 0, limb(0.17, 0.5)) }
   end
-  return s.sphere { size, c.leaves, to = c.light(c.grass, 0.1), segments = 6, rough = size * 0.14, seed = seed, flat = true,
-    pos = { 0, size * 0.7, 0 } }
+  return s.sphere { size, c.leaves, to = c.light(c.grass, 0.1), segments = 6, rough = size * 0.14, seed = seed,
+    flat = true, pos = { 0, size * 0.7, 0 } }
 end
 
 function parts.buoy(color)

@@ -14,6 +14,8 @@ local parts = require("transport.parts")
 local GROUP_X = { 4.4, 0.6, -3.2 }
 local ROW_Z = { 0.7, 1.6, 2.5, 3.4 }
 local EXIT_Z = -0.35
+-- The middle of the haul road, which joins the lanes to the truck yard.
+local HAUL_Z = -0.46
 local PIECE_X = { 0.9, 1.2, 1.5, 1.8 }
 
 local X1, X2 = table.unpack(plan.sandPit.x)
@@ -32,7 +34,8 @@ local function group(index, look)
   return { "Group" .. index, pos = { GROUP_X[index], 0, 0 },
     { "Exit", pos = { 0, 0, EXIT_Z } },
     s.times(#ROW_Z, function(row)
-      return { "Pile" .. row, pos = { 0, 0, ROW_Z[row] }, s.times(#PIECE_X, function(place) return piece(row, place) end) }
+      return { "Pile" .. row, pos = { 0, 0, ROW_Z[row] },
+        s.times(#PIECE_X, function(place) return piece(row, place) end) }
     end),
   }
 end
@@ -71,7 +74,8 @@ local function groupGround(x, look)
     s.times(#ROW_Z, function(row)
       local z = ROW_Z[row]
       return {
-        s.polygon { s.rounded(s.rect(x + 0.35, z - 0.41, x + 2.28, z + 0.41), 0.3, true, 2), bay, pos = { 0, 0.002, 0 } },
+        s.polygon { s.rounded(s.rect(x + 0.35, z - 0.41, x + 2.28, z + 0.41), 0.3, true, 2), bay,
+          pos = { 0, 0.002, 0 } },
         s.at(x + 0.6, 0.004, z, s.mirrorZ(s.patch { 1.9, 0.09, c.dark(look.ground, 0.07), pos = { 0, 0, 0.145 } })),
         s.at(x + 2.25, 0, z, endWall(look)),
         row < #ROW_Z and s.at(x + 0.42, 0, z + 0.45, stake()) or false,
@@ -116,16 +120,21 @@ local function ground(look)
   end)
   return {
     s.box { X2 - X1, 0.06, Z2 - Z1, look.ground, pos = { (X1 + X2) / 2, -0.06, (Z1 + Z2) / 2 }, drop = "bottom" },
-    track({ { GROUP_X[3] - 1.45, -0.46 }, { GROUP_X[1] + 0.35, -0.46 } }, 0.88, 0.008, look),
+    track({ { GROUP_X[3] - 1.45, HAUL_Z }, { GROUP_X[1] + 0.35, HAUL_Z } }, 0.88, 0.008, look),
     s.times(#GROUP_X, function(index) return groupGround(GROUP_X[index], look) end),
     pebbles,
-    s.along({ { GROUP_X[3] - 1.3, -0.46 }, { GROUP_X[1], -0.46 } }, 0.5, s.patch { 0.03, 0.24, c.white, pos = { 0, 0.011, 0 } }),
+    s.along({ { GROUP_X[3] - 1.3, HAUL_Z }, { GROUP_X[1], HAUL_Z } }, 0.5,
+      s.patch { 0.03, 0.24, c.white, pos = { 0, 0.011, 0 } }),
     s.box { X2 - X1, 0.22, 0.3, look.kerb, foot = 0.3, pos = { (X1 + X2) / 2, -0.17, Z2 + 0.05 }, drop = "bottom" },
     s.at(0, 0.05, 0, s.along({ { X1, Z2 + 0.05 }, { X2, Z2 + 0.05 } }, 1.55, parts.bollard())),
     fence({ X1 + 0.05, Z1 }, { X1 + 0.05, Z2 - 0.1 }),
     fence({ X2 - 0.05, Z1 }, { X2 - 0.05, Z2 - 0.1 }),
-    s.times(5, function(index) return s.at(X2 - 0.3, 0, index * 0.8 - 0.3, parts.rock(s.random(0.07, 0.13), c.stone, index)) end),
-    s.times(4, function(index) return s.at(X1 + 0.26, 0, index * 0.9 + 0.2, parts.rock(s.random(0.06, 0.11), c.stone, index)) end),
+    s.times(5, function(index)
+      return s.at(X2 - 0.3, 0, index * 0.8 - 0.3, parts.rock(s.random(0.07, 0.13), c.stone, index))
+    end),
+    s.times(4, function(index)
+      return s.at(X1 + 0.26, 0, index * 0.9 + 0.2, parts.rock(s.random(0.06, 0.11), c.stone, index))
+    end),
     stores(look),
   }
 end
@@ -145,7 +154,8 @@ local function shipBody(look)
       s.at(0, DECK + 0.26, -1.3, parts.funnel(0.085, 0.36, c.yellow)),
       s.row(5, { 0, 0, 0.52 }, s.at(-0.51, 0.02, -0.2, parts.fender(0.06))) },
     s.block { 0.55, 0.3, 0.55, c.steel, pos = { 0, DECK, 0 }, drop = "bottom" },
-    s.box { 0.36, BOOM_Y - 0.4, 0.36, c.yellow, taper = { 0.7, 0.7 }, foot = 0.12, pos = { 0, DECK + 0.3, 0 }, drop = "bottom" },
+    s.box { 0.36, BOOM_Y - 0.4, 0.36, c.yellow, taper = { 0.7, 0.7 }, foot = 0.12, pos = { 0, DECK + 0.3, 0 },
+      drop = "bottom" },
     s.mirror(s.beam { { 0.13, BOOM_Y, 0 }, { 0, top, 0 }, 0.05, c.yellow }),
     s.at(0, top, 0, v.beacon { 0.04 }),
     stay(tip * 0.5), stay(tip * 0.92), stay(0.7),
@@ -166,7 +176,8 @@ local function spout(index, look)
     { "Stream", pos = { -LEAD, 0, 0 }, Particles = fx.pour { auto = false, color = parts.grains(look.sand), rate = 70,
       life = { 0.5, 0.58 }, size = { 0.06, 0.11 }, spread = 12, follow = true } },
     { "Dust", pos = { -LEAD, 0.45 - BOOM_Y, 0 },
-      Particles = fx.dust { auto = false, delay = 0.4, size = { 0.14, 0.22 }, color = c.alpha(c.light(look.sand), 0.6) } },
+      Particles = fx.dust { auto = false, delay = 0.4, size = { 0.14, 0.22 },
+        color = c.alpha(c.light(look.sand), 0.6) } },
   }
 end
 

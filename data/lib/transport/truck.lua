@@ -25,7 +25,8 @@ function truck.box(name, variant, pos, size)
   return { name, pos = { pos[1], pos[2], pos[3] - FULL_POS[3] },
     Mesh = { s.at(0, 0, FULL_POS[3], parts.cargoBox(size, look.box)) },
     { "Plane014", pos = FULL_POS, scale = FULL_SCALE,
-      Mesh = { { scale = s.times(3, function(axis) return 1 / FULL_SCALE[axis] end), parts.cargoSand(size, look.sand) } } },
+      Mesh = { { scale = { 1 / FULL_SCALE[1], 1 / FULL_SCALE[2], 1 / FULL_SCALE[3] },
+        parts.cargoSand(size, look.sand) } } },
   }
 end
 

@@ -27,7 +27,9 @@ local CHANNELS = route(plan.shipStop, boats.KEEP_RIGHT, { 4.2, -1.3 }, { -3.9, -
 
 local function spline(name, line)
   return { name,
-    Spline = { radius = CORNER, points = s.times(#line, function(index) return { line[index][1], 0, line[index][2] } end) },
+    Spline = { radius = CORNER, points = s.times(#line, function(index)
+      return { line[index][1], 0, line[index][2] }
+    end) },
     { "Follower" },
   }
 end
@@ -65,9 +67,11 @@ local function shed(look)
   return { pos = { corner[1] + 1.1, 0, corner[2] + truck.KEEP_RIGHT }, rot = { 0, 90, 0 },
     s.mirror(
       s.box { 0.06, 0.37, 0.6, look.wall, foot = 0.15, pos = { 0.33, 0, 0 }, drop = "bottom" },
-      s.row(2, { 0, 0, 0.26 }, s.pane { 0.17, 0.11, c.mix(c.glass, c.blue, 0.4), yaw = 90, pos = { -0.362, 0.23, 0 } })),
+      s.row(2, { 0, 0, 0.26 }, s.pane { 0.17, 0.11, c.mix(c.glass, c.blue, 0.4), yaw = 90,
+        pos = { -0.362, 0.23, 0 } })),
     s.extrude { arch, 0.66, look.roof, axis = "z", pos = { 0, 0.37, 0 } },
-    s.row(3, { 0, 0, 0.32 }, s.extrude { arch, 0.04, c.white, axis = "z", pos = { 0, 0.365, 0 }, scale = { 1.03, 1.1, 1 } }),
+    s.row(3, { 0, 0, 0.32 }, s.extrude { arch, 0.04, c.white, axis = "z", pos = { 0, 0.365, 0 },
+      scale = { 1.03, 1.1, 1 } }),
     s.pane { 0.07, 0.07, c.green, glow = 1, pos = { 0, 0.44, -0.342 } },
   }
 end
@@ -89,7 +93,8 @@ end
 
 local function island(variant, look)
   local tyre = s.torus { 0.065, 0.028, c.tyre, segments = 7, sides = 4 }
-  local plants = { { -2.85, -1.4, 0.17 }, { -2.6, -1.7, 0.11 }, { -0.95, -1.35, 0.13 }, { 1.7, -1.45, 0.17 }, { 1.45, -1.75, 0.1 } }
+  local plants = { { -2.85, -1.4, 0.17 }, { -2.6, -1.7, 0.11 }, { -0.95, -1.35, 0.13 }, { 1.7, -1.45, 0.17 },
+    { 1.45, -1.75, 0.1 } }
   return {
     s.extrude { s.rounded(s.rect(-3.2, -2.02, 2.08, -1.08), 0.35, true, 3), 0.025, look.island, drop = "bottom" },
     s.times(#plants, function(index)
@@ -97,10 +102,11 @@ local function island(variant, look)
       return s.at(x, 0.02, z, parts.plant(variant, size, index))
     end),
     s.at(0.35, 0.02, -1.5, fuelStation(look)),
-    s.at(-1.35, 0.05, -1.75, s.times(3, function(index) return s.at(0, (index - 1) * 0.05, 0, tyre) end), s.at(0.19, 0, 0.05, tyre)),
+    s.at(-1.35, 0.05, -1.75, s.at(0, 0.05, 0, s.row(3, { 0, 0.05, 0 }, tyre)), s.at(0.19, 0, 0.05, tyre)),
     s.at(-2.2, 0.02, -1.25, parts.floodlight()),
     s.at(3.25, 0, -1.3, parts.barrier()),
-    s.at(3.2, 0, -2.3, parts.barrel(c.blue)), s.at(3.33, 0, -2.2, parts.barrel(c.yellow)), s.at(3.15, 0, -1.8, parts.cone()),
+    s.at(3.2, 0, -2.3, parts.barrel(c.blue)), s.at(3.33, 0, -2.2, parts.barrel(c.yellow)),
+    s.at(3.15, 0, -1.8, parts.cone()),
   }
 end
 
@@ -108,7 +114,8 @@ local function landYard(variant)
   local look = looks[variant]
   local x, z = plan.truckLoop.x, plan.truckLoop.z
   return { "Ground", Mesh = {
-    s.box { x[2] - x[1], 0.06, z[2] - z[1], look.ground, pos = { (x[1] + x[2]) / 2, -0.06, (z[1] + z[2]) / 2 }, drop = "bottom" },
+    s.box { x[2] - x[1], 0.06, z[2] - z[1], look.ground, pos = { (x[1] + x[2]) / 2, -0.06, (z[1] + z[2]) / 2 },
+      drop = "bottom" },
     road(look), island(variant, look), shed(look),
   } }
 end
@@ -117,7 +124,8 @@ end
 local function harbourYard()
   local stop, quay = plan.shipStop.pos, plan.shoreline[3][2]
   local pile = {
-    s.cylinder { 0.05, 0.3, c.wood, foot = 0.35, segments = 6, pos = { 0, parts.WATER - 0.02, 0 }, drop = { "top", "bottom" } },
+    s.cylinder { 0.05, 0.3, c.wood, foot = 0.35, segments = 6, pos = { 0, parts.WATER - 0.02, 0 },
+      drop = { "top", "bottom" } },
     s.cylinder { 0.055, 0.04, c.white, segments = 6, pos = { 0, 0.16, 0 }, drop = "bottom" },
   }
   return {

@@ -91,10 +91,6 @@ void AutoAreaCtrlView::Upgraded() {
 
 void AutoAreaCtrlView::CheckTutorial() const { m_areaUI->SetActive(!TutorialMgr::InBaseTutorial()); }
 
-void AutoAreaCtrlView::OnTap() {
-  if (!TutorialMgr::InBaseTutorial()) GotoTarget();
-}
-
 void AutoAreaCtrlView::RefreshData() {
   m_maxCount = m_curAutoAreaInfo->GetValue(AutoAreaDataType::RigCapacity);
   m_rig->RefreshData(*m_curAutoAreaInfo);

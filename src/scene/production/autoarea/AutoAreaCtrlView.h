@@ -36,7 +36,6 @@ class AutoAreaCtrlView : public AreaView {
   };
 
   void OnUpdate() override;
-  void OnTap() override;
 
   void Bind();
   void RefreshData();

@@ -165,10 +165,6 @@ void MachineCtrlView::SpawnForklift() {
   m_forkliftList.push_back(&forklift);
 }
 
-void MachineCtrlView::OnTap() {
-  if (!TutorialMgr::InBaseTutorial() || TutorialMgr::CurState() == BaseTutorialState::UpgradeMachine) GotoTarget();
-}
-
 void MachineCtrlView::UnloadTruck(TruckView& truck) {
   if (m_targetTruck) {
     m_waitTruckList.push_back(&truck);

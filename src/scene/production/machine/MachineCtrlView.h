@@ -53,7 +53,6 @@ class MachineCtrlView : public AreaView {
   virtual std::string_view UnloadTrigger() const { return "Unload"; }
 
   void OnUpdate() override;
-  void OnTap() override;
 
   void BindCrane();
   void BindLines();

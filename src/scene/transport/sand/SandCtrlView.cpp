@@ -5,7 +5,6 @@
 
 #include "framework/ObjectPool.h"
 #include "model/areas/sand/SandMgr.h"
-#include "model/tutorial/TutorialMgr.h"
 #include "scene/WorldModel.h"
 #include "scene/transport/sand/ExcavatorView.h"
 #include "scene/transport/sand/SandGroupView.h"
@@ -44,10 +43,6 @@ void SandCtrlView::Recycle() {
   m_waitUnloadList.clear();
   if (m_shipView) m_shipView->Recycle();
   ObjectPool::Instance().Recycle(GetNode(), false);
-}
-
-void SandCtrlView::OnTap() {
-  if (!TutorialMgr::InBaseTutorial() || TutorialMgr::CurState() == BaseTutorialState::UpgradeGrape) GotoTarget();
 }
 
 void SandCtrlView::RefreshExcavators() {

@@ -47,8 +47,6 @@ class SandCtrlView : public AreaView {
   virtual void BindWorkplaces();
   virtual ExcavatorView& SpawnExcavator();
 
-  void OnTap() override;
-
   const SandInfo* m_curSandInfo = nullptr;
   std::vector<SandGroupView*> m_groupViews;
   std::vector<ExcavatorView*> m_excavatorViews;

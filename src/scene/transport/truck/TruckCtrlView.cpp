@@ -51,10 +51,6 @@ void TruckCtrlView::Recycle() {
   ObjectPool::Instance().Recycle(GetNode(), false);
 }
 
-void TruckCtrlView::OnTap() {
-  if (!TutorialMgr::InBaseTutorial() || TutorialMgr::CurState() == BaseTutorialState::UpgradeOffice) GotoTarget();
-}
-
 const PathProxy& TruckCtrlView::GetSpline(TruckPathType type) const {
   return type == TruckPathType::Transport ? *m_transportPath : *m_exitPath;
 }

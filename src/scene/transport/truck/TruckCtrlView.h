@@ -52,7 +52,6 @@ class TruckCtrlView : public AreaView {
   virtual TruckView& SpawnTruck();
 
   void OnUpdate() override;
-  void OnTap() override;
   void BindParts();
   void CheckCanUseExcavator();
   // -1 when it is not in the queue.
