@@ -5,7 +5,7 @@ local function layer(name, order)
 end
 
 return { "Main",
-  { "Main Camera", pos = { -4.5, 10, -11.3 }, rot = { 45, 35, 0 }, Camera = { size = 4 }, CameraCtrl = {} },
+  { "Main Camera", pos = { -4.25, 10, -10.9 }, rot = { 45, 35, 0 }, Camera = { size = 4 }, CameraCtrl = {} },
   { "UIRoot", UIRootTwoD = {},
     layer("NormalPanel", 0),
     layer("ModalPanel", 10),

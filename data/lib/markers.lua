@@ -21,8 +21,8 @@ function markers.arrow(spec)
     { -0.085, 0.21 } }
   return node("Arrow", spec, { "Arrow", rot = { 0, 35, 0 },
     Mesh = { material = "Material/Arrow", shadow = false,
-      s.extrude { outline, 0.12, c.white, axis = "z", paint = true, glow = 0.55 },
-      s.extrude { outline, 0.07, c.white, axis = "z", glow = 0.8, scale = { 1.3, 1.22, 1 }, pos = { 0, -0.04, 0 } },
+      s.extrude { outline, 0.19, c.white, axis = "z", paint = true, glow = 0.55 },
+      s.extrude { outline, 0.06, c.white, axis = "z", glow = 0.8, scale = { 1.3, 1.22, 1 }, pos = { 0, -0.04, 0 } },
     },
     Animator = { clip = anim.bob(0.16, 0.9) },
     RotateProxy = { speed = { 0, 110, 0 } },

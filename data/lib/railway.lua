@@ -128,7 +128,7 @@ local function barrier()
 end
 
 local function crossing()
-  local half, depth = plan.townAvenue.width / 2, line.z[2] - line.z[1]
+  local half = plan.townAvenue.width / 2
   local postZ = line.z[1] + 0.16
   local function lamp(x, phase)
     return { "Lamp", pos = { x, 0.29, postZ - 0.03 }, Animator = { clip = anim.pulse(0.2, 1.2), phase = phase },
@@ -137,7 +137,7 @@ local function crossing()
   end
   return { "Crossing", pos = { plan.townAvenue.x, 0, 0 },
     Mesh = {
-      s.patch { 2 * half, depth, c.road, pos = { 0, 0.016, line.z[1] + depth / 2 } },
+      s.polygon { s.rect(-half, line.z[1] - 0.08, half, line.z[2]), c.road, pos = { 0, 0.016, 0 } },
       s.row(7, { 0.14, 0, 0 }, s.patch { 0.07, 0.14, c.yellow, pos = { 0, 0.02, postZ + 0.08 } }),
       s.patch { 2 * half, 0.44, c.wood, pos = { 0, 0.022, line.track } },
       s.mirror(s.at(-half - 0.1, 0, postZ, barrier())),

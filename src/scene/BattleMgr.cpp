@@ -16,7 +16,6 @@
 
 namespace pebblor {
 
-// In order: world, sand, trucks, machine, trains, auto area, town, mining factory, pickups.
 void BattleMgr::Init() {
   WorldCtrl::Instance().Init();
   SandCtrl::Instance().Init();
@@ -30,7 +29,6 @@ void BattleMgr::Init() {
   RandomRewardCtrl::Instance().Init();
 }
 
-// The areas come first, in the same order.
 void BattleMgr::StartBattle() {
   SandCtrl::Instance().StartBattle();
   TruckCtrl::Instance().StartBattle();

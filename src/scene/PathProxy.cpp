@@ -6,20 +6,23 @@
 namespace pebblor {
 
 void PathProxy::Init() {
-  m_spline = &GetNode().Get<Spline>("");
-  m_totalLength = m_spline->Length();
+  const Spline& spline = GetNode().Get<Spline>("");
+  m_follower = &GetNode().Get("Follower").AddMissingComponent<SplineFollower>();
+  m_follower->SetSpline(spline);
+  m_totalLength = spline.Length();
 }
 
-PointData PathProxy::GetPoint(float progress) const { return PointAt(Clamp01(progress) * m_totalLength); }
+PointData PathProxy::GetPoint(float progress) const { return SetFollower(Clamp01(progress) * m_totalLength); }
 
 PointData PathProxy::GetPoint(float distance, float& progress) const {
   progress = Progress(distance, m_totalLength);
-  return PointAt(distance);
+  return SetFollower(distance);
 }
 
-PointData PathProxy::PointAt(float distance) const {
-  const Pose pose = m_spline->PoseAt(distance);
-  return {.pos = pose.position, .euler = ToEuler(pose.rotation)};
+PointData PathProxy::SetFollower(float distance) const {
+  m_follower->SetDistance(distance);
+  const Node& follower = m_follower->GetNode();
+  return {.pos = follower.Position(), .euler = follower.Euler()};
 }
 
 void LinePathProxy::Init() {

@@ -4,9 +4,10 @@
 
 namespace pebblor {
 
-class Spline;
+class SplineFollower;
 
-// A conveyor or road along the Spline on its node. Points are in the world, and clamped to the ends.
+// A conveyor or road along the Spline on its node, traced by its child "Follower". Points are in the world, and clamped
+// to the ends.
 class PathProxy : public Component {
  public:
   void Init();
@@ -17,9 +18,9 @@ class PathProxy : public Component {
   PointData GetPoint(float distance, float& progress) const;
 
  private:
-  PointData PointAt(float distance) const;
+  PointData SetFollower(float distance) const;
 
-  const Spline* m_spline = nullptr;
+  SplineFollower* m_follower = nullptr;
   float m_totalLength = 0;
 };
 

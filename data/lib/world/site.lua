@@ -92,7 +92,9 @@ end
 
 -- From -1 to 1, changing slowly over the ground; each `seed` gives other hills.
 function Site.noise(x, z, seed)
-  return (math.sin(x * 0.55 + seed * 1.7 + 1.3 * math.sin(z * 0.4 + seed)) + math.sin(z * 0.62 - seed * 2.3 + math.sin(x * 0.47))) / 2
+  local alongX = math.sin(x * 0.55 + seed * 1.7 + 1.3 * math.sin(z * 0.4 + seed))
+  local alongZ = math.sin(z * 0.62 - seed * 2.3 + math.sin(x * 0.47))
+  return (alongX + alongZ) / 2
 end
 
 function Site.pick(list) return list[math.random(#list)] end
