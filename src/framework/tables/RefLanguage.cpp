@@ -9,7 +9,7 @@ namespace {
 std::string WithLineBreaks(std::string text) {
   constexpr std::string_view kEscape = "\\n";
   for (auto at = text.find(kEscape); at != std::string::npos; at = text.find(kEscape, at)) {
-    text.replace(at, kEscape.size(), "\n");
+    text.replace(at, kEscape.size(), 1, '\n');
   }
   return text;
 }
