@@ -39,9 +39,12 @@ TEST_F(ContentTest, EveryTemplateLoadsWithAllItsMeshes) {
 }
 
 TEST_F(ContentTest, PooledTemplatesHaveNamesOfTheirOwn) {
-  std::map<fs::path, std::string> byName;
+  std::map<std::string, std::string> byName;
   for (const std::string& path : Files("Templates", ".lua")) {
-    const auto [known, isNew] = byName.emplace(fs::path(path).filename(), path);
+    // The pool is asked for Templates/<folder>/<name>, and files the object under the name alone.
+    const std::size_t afterFolder = path.find('/', path.find('/') + 1);
+    const std::string name = path.substr((afterFolder == std::string::npos ? path.find('/') : afterFolder) + 1);
+    const auto [known, isNew] = byName.emplace(name, path);
     EXPECT_TRUE(isNew) << path << " and " << known->second;
   }
 }

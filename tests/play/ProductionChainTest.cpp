@@ -55,10 +55,7 @@ class ProductionChainTest : public GameTest, public testing::WithParamInterface<
   int m_deliveries = 0;
 };
 
-TEST_P(ProductionChainTest, PaysSoonAndKeepsFlowing) { ExpectFlowFor(6); }
-
-// Too slow for every run: ask for it with --gtest_also_run_disabled_tests.
-TEST_P(ProductionChainTest, DISABLED_FlowsForAnHour) { ExpectFlowFor(60); }
+TEST_P(ProductionChainTest, PaysSoonAndFlowsForAnHour) { ExpectFlowFor(60); }
 
 INSTANTIATE_TEST_SUITE_P(LandAndWater, ProductionChainTest,
                          testing::Combine(testing::Values(1, 2), testing::Bool(), testing::Values(60, 10)),

@@ -14,7 +14,9 @@ template <class T>
 class PerWorld {
  public:
   void Build() {
-    for (const RefWorld& row : RefWorld::Rows()) m_entries.push_back({row.index, std::make_unique<T>(row.index)});
+    for (const RefWorld& row : RefWorld::Rows()) Add(row.index);
+    // The game falls back on the first world, so that one exists even when the table is damaged.
+    if (!Find(WorldMgr::kFirstWorldID)) Add(WorldMgr::kFirstWorldID);
   }
 
   // Both are null for a world without a row, and before Build.
@@ -36,6 +38,8 @@ class PerWorld {
     int worldID;
     std::unique_ptr<T> value;
   };
+
+  void Add(int worldID) { m_entries.push_back({worldID, std::make_unique<T>(worldID)}); }
 
   std::vector<Entry> m_entries;
 };

@@ -119,6 +119,7 @@ void MachineCtrlView::RefreshMachine(bool init) {
 }
 
 void MachineCtrlView::RefreshModel(bool init) {
+  if (!m_curMachineInfo->GetData(MachineDataType::MachineLv)) return;
   BaseDataInfo& record = *m_curMachineInfo->GetData(MachineDataType::MachineLv);
   const int level = record.Lv();
   for (int i = 0; i < std::ssize(m_machineList); ++i) {
@@ -139,6 +140,7 @@ void MachineCtrlView::RefreshModel(bool init) {
 }
 
 void MachineCtrlView::RefreshForklift(bool init) {
+  if (!m_curMachineInfo->GetData(MachineDataType::ForkliftCount)) return;
   BaseDataInfo& record = *m_curMachineInfo->GetData(MachineDataType::ForkliftCount);
   const int lines = static_cast<int>(m_forkliftLineList.size());
   const int count = std::min({record.Lv() + 1, record.MaxLv(), lines});

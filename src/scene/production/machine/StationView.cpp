@@ -43,6 +43,8 @@ void StationView::Init(MachineCtrlView& ctrlView, int index, float speed) {
 }
 
 void StationView::RefreshData(bool init) {
+  // The machine table may offer fewer levels than the model has stations.
+  if (!m_ctrlView->CurMachineInfo().GetStation(m_index)) return;
   const float research = m_ctrlView->CurMachineInfo().GetResearchProfit(ResearchSkillType::TeleportationSpeed);
   m_productSpeed = m_defaultSpeed * (1 + research) + MachineCtrl::Instance().ExtarSpeedMul();
   for (Animator* belt : m_animTrackList) belt->SetSpeed(m_productSpeed * kBeltSpeedMul);
