@@ -18,7 +18,9 @@ Node& Take(std::string_view folder, std::string_view name, Node& parent, bool re
 
 }  // namespace
 
-Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent) { return Take(folder, name, parent, true); }
+Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent) {
+  return Take(folder, name, parent, true);
+}
 
 Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent) {
   return Take(folder, fmt::format("{}_{}", name, WorldMgr::Instance().GetWorldModelID()), parent, false);

@@ -1,10 +1,10 @@
 #include "ui/GameSceneScreens.h"
 
 #include "ui/orders/OrderWindow.h"
-#include "ui/upgrade/BaseUpgradeWindow.h"
+#include "ui/research/ResearchWindow.h"
 #include "ui/rewards/FlyRewardWindow.h"
 #include "ui/rewards/RandomRewardWindow.h"
-#include "ui/research/ResearchWindow.h"
+#include "ui/upgrade/BaseUpgradeWindow.h"
 
 namespace pebblor {
 

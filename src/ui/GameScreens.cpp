@@ -3,13 +3,13 @@
 #include "ui/MsgTipWindow.h"
 #include "ui/hud/BattleWindow.h"
 #include "ui/hud/GuideWindow.h"
+#include "ui/offers/InterADWindow.h"
 #include "ui/rewards/ChestWindow.h"
+#include "ui/rewards/OfflineWindow.h"
+#include "ui/rewards/SignWindow.h"
 #include "ui/settings/RateWindow.h"
 #include "ui/shop/ShopWindow.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
-#include "ui/offers/InterADWindow.h"
-#include "ui/rewards/OfflineWindow.h"
-#include "ui/rewards/SignWindow.h"
 
 namespace pebblor {
 

@@ -1,8 +1,8 @@
 #include "app/Wiring.h"
+#include "platform/base/Bitmap.h"
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/base/Bitmap.h"
 #include "platform/ui/Sprite.h"
 #include "support/EngineTest.h"
 
@@ -53,7 +53,8 @@ TEST_F(ContentTest, EverySpriteDrawsSomething) {
   for (const std::string& path : Files("Atlas", ".svg")) {
     const Sprite* sprite = Sprite::Load(path);
     ASSERT_TRUE(sprite) << path;
-    EXPECT_TRUE(std::ranges::any_of(sprite->Rasterize(32).pixels, [](Bitmap::Pixel pixel) { return pixel.a > 0; })) << path;
+    EXPECT_TRUE(std::ranges::any_of(sprite->Rasterize(32).pixels, [](Bitmap::Pixel pixel) { return pixel.a > 0; }))
+        << path;
   }
 }
 

@@ -1,6 +1,5 @@
-#include "framework/Saved.h"
-
 #include "framework/FrameworkTest.h"
+#include "framework/Saved.h"
 
 namespace pebblor {
 

@@ -1,8 +1,7 @@
-#include "framework/bus/Send.h"
-
 #include <cstdlib>
 
 #include "framework/FrameworkTest.h"
+#include "framework/bus/Send.h"
 
 namespace {
 

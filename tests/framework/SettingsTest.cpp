@@ -18,10 +18,12 @@ namespace {
 using SettingsTest = FrameworkTest;
 
 TEST_F(SettingsTest, TheFirstStartTakesTheSystemsLanguage) {
-  const std::pair<const char*, Language> cases[] = {
-      {"pt_BR", Language::Portuguese},         {"zh", Language::ChineseSimplified},
-      {"zh_TW", Language::ChineseTraditional}, {"zh-Hans-HK", Language::ChineseSimplified},
-      {"sv_SE", Language::English},            {"", Language::English}};
+  const std::pair<const char*, Language> cases[] = {{"pt_BR", Language::Portuguese},
+                                                    {"zh", Language::ChineseSimplified},
+                                                    {"zh_TW", Language::ChineseTraditional},
+                                                    {"zh-Hans-HK", Language::ChineseSimplified},
+                                                    {"sv_SE", Language::English},
+                                                    {"", Language::English}};
   for (const auto& [locale, language] : cases) {
     options.locale = locale;
     Restart();

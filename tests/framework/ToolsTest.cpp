@@ -67,7 +67,9 @@ TEST_F(ToolsTest, ADelayAddedByAnotherRunsInTheSameFrameOnlyFromALaterSlot) {
 }
 
 TEST_F(ToolsTest, RoundingGoesToTheEvenNeighbour) {
-  const auto stamp = [](int milliseconds) { return TimeMgr::GetTimeStamp(DateTime(std::chrono::milliseconds(milliseconds))); };
+  const auto stamp = [](int milliseconds) {
+    return TimeMgr::GetTimeStamp(DateTime(std::chrono::milliseconds(milliseconds)));
+  };
   EXPECT_THAT((std::array{stamp(600), stamp(1500), stamp(2500)}), ElementsAre(1, 2, 2));
   EXPECT_FLOAT_EQ(ToolMgr::FloatRound(0.25f, 10), 0.2f);
   EXPECT_FLOAT_EQ(ToolMgr::FloatRound(0.75f, 10), 0.8f);
@@ -101,7 +103,8 @@ TEST_F(ToolsTest, ACountingLabelSkipsItsFirstAndItsSmallSteps) {
 }
 
 TEST_F(ToolsTest, AdaptPlacesItsNodeByTheScreensShape) {
-  const std::tuple<glm::ivec2, float, float> cases[] = {{{750, 1000}, 0.6f, 0}, {{750, 1334}, 1, 0}, {{750, 1500}, 0.9f, -40}};
+  const std::tuple<glm::ivec2, float, float> cases[] = {
+      {{750, 1000}, 0.6f, 0}, {{750, 1334}, 1, 0}, {{750, 1500}, 0.9f, -40}};
   for (const auto& [size, scale, y] : cases) {
     engine->SetScreenSize(size);
     const Node& node = *Build("return { 'Bar', Adapt = { iphoneXOffsetPos = { 0, -40, 0 } } }");

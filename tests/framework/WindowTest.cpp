@@ -134,14 +134,16 @@ TEST_F(WindowTest, AGroupShowsOneWindowAndAStateSwitchClosesTheUngrouped) {
 TEST_F(WindowTest, AMissingOrWrongTemplateIsLoggedAndOpensNothing) {
   Windows().OpenWindow("Gone");
   Windows().CloseWindow("Gone");
-  EXPECT_THAT(TakeErrors(), ElementsAre("Failed UIPrb_Local from ui/Win_Gone", "无法获得窗口Gone资源！",
-                                        "open window fail window is null Gone", "open window fail window is null Gone"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Failed UIPrb_Local from ui/Win_Gone", "无法获得窗口Gone资源！",
+                          "open window fail window is null Gone", "open window fail window is null Gone"));
 
   WriteData("ui/Win_Bare.lua", "return { 'Win' }");
   WriteData("ui/Win_NoButton.lua", "return { 'Win', ProbeWindow = {} }");
   Windows().OpenWindow("Bare");
   Windows().OpenWindow("NoButton");
-  EXPECT_THAT(TakeErrors(), ElementsAre("预制上没有挂对应的脚本:Bare", HasSubstr("null Bare"), HasSubstr("Buy"), HasSubstr("null NoButton")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("预制上没有挂对应的脚本:Bare", HasSubstr("null Bare"), HasSubstr("Buy"),
+                                        HasSubstr("null NoButton")));
   EXPECT_THAT(Windows().OpenList(), IsEmpty());
 }
 

@@ -1,11 +1,11 @@
 
+#include "framework/TimeMgr.h"
 #include "model/ModelTest.h"
-#include "model/currency/CurrencyMgr.h"
-#include "model/boosts/ADUpMgr.h"
-#include "model/boosts/DoubleRVMgr.h"
 #include "model/ads/NoAdsMgr.h"
 #include "model/ads/QelAdMgr.h"
-#include "framework/TimeMgr.h"
+#include "model/boosts/ADUpMgr.h"
+#include "model/boosts/DoubleRVMgr.h"
+#include "model/currency/CurrencyMgr.h"
 #include "platform/input/Input.h"
 
 namespace pebblor {
@@ -58,7 +58,8 @@ TEST_F(BoostsTest, TheFlyingRewardIsGoldAndASpeedUpByTurns) {
   Boosts().CollectFlyReward(true);
   EXPECT_EQ(Speed(false, false), 2);
   Pass(121);
-  EXPECT_THAT(TakeHeard(), ElementsAre(SendType::ShowAircraft, SendType::HideAircraft, SendType::ShowFlyReward, SendType::TotalSpeedUp, SendType::ShowAircraft, SendType::TotalSpeedUp));
+  EXPECT_THAT(TakeHeard(), ElementsAre(SendType::ShowAircraft, SendType::HideAircraft, SendType::ShowFlyReward,
+                                       SendType::TotalSpeedUp, SendType::ShowAircraft, SendType::TotalSpeedUp));
 }
 
 TEST_F(BoostsTest, DoubleIncomeStocksUpToHalfAnHourAndOutlastsARestart) {

@@ -1,10 +1,10 @@
 
 #include "model/ModelTest.h"
-#include "model/currency/CurrencyMgr.h"
-#include "model/signin/SignMgr.h"
-#include "model/shop/ShopMgr.h"
-#include "model/rating/RateMgr.h"
 #include "model/ads/QelAdMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/rating/RateMgr.h"
+#include "model/shop/ShopMgr.h"
+#include "model/signin/SignMgr.h"
 
 namespace pebblor {
 namespace {

@@ -7,8 +7,8 @@
 #include "model/areas/machine/MachineMgr.h"
 #include "model/areas/office/OfficeMgr.h"
 #include "model/buildings/BuildingMgr.h"
-#include "model/currency/CurrencyMgr.h"
 #include "model/chests/ChestMgr.h"
+#include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "model/missions/MissionMgr.h"
 #include "model/orders/OrderMgr.h"
@@ -26,12 +26,57 @@ using Junk = std::variant<int, float, const char*>;
 class DamagedSaveTest : public ModelTest, public testing::WithParamInterface<Junk> {
  protected:
   void SetUp() override {
-    for (const char* key :
-         {"CurWorldID", "Diamond", "GameCount", "TutorialID", "OfflineDate", "1_Gold", "1_MachineAreaLv", "1_SandAreaLv",
-          "1_OfficeAreaLv", "1_AutoAreaLv", "1_MachineLv", "1_ProductSpeed", "1_ForkliftSpeed", "1_ForkliftCount",
-          "1_TruckCount", "1_RigSpeed", "MiningFactory_1_MachineLv", "1_MachineSandCount", "1_Station_0_CurItemCount",
-          "1_AutoAreaSandCount", "1_OrderState", "1_OrderRarity", "1_OrderTarget", "1_OrderTargetTime",
-          "1_OrderRemainTime", "1_OrderCurBrick", "1_BuildingStep_0", "MgrTutorialID", "3005_MgrCardLv", "3005_MgrCardCurPiece", "1_3005_AssignPosID", "1_All_MgrCardPosCount", "1_Sand_MgrCardPosCount", "1_Sand_1_AssignMgrCardID", "FreeChestCount", "DoubleLastDate", "FreeMgrChestLastDate", "1_1000_ResearchTime", "1_MissionDataID_0", "1_MissionType_0", "1_CurMissiongState_0", "1_MissionTarget_0", "1_MissionCur_0", "MissionState_1001", "DoubleRvTime", "REMOVE_AD_KEY", "NO_AD_DAY_COUNT", "SignInDay", "LastSignedTime", "CountMinute", "FirstGameDate"}) {
+    for (const char* key : {"CurWorldID",
+                            "Diamond",
+                            "GameCount",
+                            "TutorialID",
+                            "OfflineDate",
+                            "1_Gold",
+                            "1_MachineAreaLv",
+                            "1_SandAreaLv",
+                            "1_OfficeAreaLv",
+                            "1_AutoAreaLv",
+                            "1_MachineLv",
+                            "1_ProductSpeed",
+                            "1_ForkliftSpeed",
+                            "1_ForkliftCount",
+                            "1_TruckCount",
+                            "1_RigSpeed",
+                            "MiningFactory_1_MachineLv",
+                            "1_MachineSandCount",
+                            "1_Station_0_CurItemCount",
+                            "1_AutoAreaSandCount",
+                            "1_OrderState",
+                            "1_OrderRarity",
+                            "1_OrderTarget",
+                            "1_OrderTargetTime",
+                            "1_OrderRemainTime",
+                            "1_OrderCurBrick",
+                            "1_BuildingStep_0",
+                            "MgrTutorialID",
+                            "3005_MgrCardLv",
+                            "3005_MgrCardCurPiece",
+                            "1_3005_AssignPosID",
+                            "1_All_MgrCardPosCount",
+                            "1_Sand_MgrCardPosCount",
+                            "1_Sand_1_AssignMgrCardID",
+                            "FreeChestCount",
+                            "DoubleLastDate",
+                            "FreeMgrChestLastDate",
+                            "1_1000_ResearchTime",
+                            "1_MissionDataID_0",
+                            "1_MissionType_0",
+                            "1_CurMissiongState_0",
+                            "1_MissionTarget_0",
+                            "1_MissionCur_0",
+                            "MissionState_1001",
+                            "DoubleRvTime",
+                            "REMOVE_AD_KEY",
+                            "NO_AD_DAY_COUNT",
+                            "SignInDay",
+                            "LastSignedTime",
+                            "CountMinute",
+                            "FirstGameDate"}) {
       if (const int* whole = std::get_if<int>(&GetParam())) LocalSave::SetInt(key, *whole);
       if (const float* real = std::get_if<float>(&GetParam())) LocalSave::SetFloat(key, *real);
       if (const auto* text = std::get_if<const char*>(&GetParam())) LocalSave::SetString(key, *text);
@@ -65,8 +110,9 @@ TEST_P(DamagedSaveTest, TheGameStartsWithinItsRanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Junk, DamagedSaveTest,
-                         testing::ValuesIn(std::vector<Junk>{std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0,
-                                               std::numeric_limits<float>::infinity(), "NaN", "-9223372036854775808"}));
+                         testing::ValuesIn(std::vector<Junk>{
+                             std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0,
+                             std::numeric_limits<float>::infinity(), "NaN", "-9223372036854775808"}));
 
 }  // namespace
 }  // namespace pebblor

@@ -39,9 +39,10 @@ TEST_F(EconomyEventsTest, ProgressIsReportedUnderItsExactNames) {
   WorldMgr::Instance().WorldList()[1].Unlock();
   Wait(10);
 
-  EXPECT_THAT(events.names, testing::IsSupersetOf({"WorldUnlock:1", "FinishTutorail:Welcome", "World_1:ProductSpeed:2-5,10",
-                                                   "AutoAreaUnlock:1", "MiningFactoryUnlock:1",
-                                                   "World_1:MiningFactory_MinePrice:2-7", "WorldUnlock:2"}));
+  EXPECT_THAT(events.names,
+              testing::IsSupersetOf({"WorldUnlock:1", "FinishTutorail:Welcome", "World_1:ProductSpeed:2-5,10",
+                                     "AutoAreaUnlock:1", "MiningFactoryUnlock:1", "World_1:MiningFactory_MinePrice:2-7",
+                                     "WorldUnlock:2"}));
 }
 
 }  // namespace

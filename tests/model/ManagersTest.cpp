@@ -1,9 +1,9 @@
 #include <set>
 
 #include "model/ModelTest.h"
+#include "model/chests/ChestMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
-#include "model/chests/ChestMgr.h"
 
 namespace pebblor {
 namespace {
@@ -65,7 +65,11 @@ TEST_F(ManagersTest, PositionsOfAKindBecomeSharedOnesInTheirOwnWorld) {
 
 TEST_F(ManagersTest, AChestSharesAllItsPiecesAmongDistinctCards) {
   Start();
-  const std::map<ChestRarity, std::size_t> cardsIn{{ChestRarity::Free, 2}, {ChestRarity::Rare, 2}, {ChestRarity::Epic, 3}, {ChestRarity::Legendary, 7}, {ChestRarity::FreeMgr, 1}};
+  const std::map<ChestRarity, std::size_t> cardsIn{{ChestRarity::Free, 2},
+                                                   {ChestRarity::Rare, 2},
+                                                   {ChestRarity::Epic, 3},
+                                                   {ChestRarity::Legendary, 7},
+                                                   {ChestRarity::FreeMgr, 1}};
   for (const auto& [rarity, chest] : Chests().ChestInfoDic()) {
     for (int draw = 0; draw < 50; ++draw) {
       std::set<int> cards;

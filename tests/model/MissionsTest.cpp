@@ -1,9 +1,9 @@
 #include <set>
 
 #include "model/ModelTest.h"
+#include "model/areas/machine/MachineMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
-#include "model/areas/machine/MachineMgr.h"
 #include "model/missions/MissionMgr.h"
 
 namespace pebblor {
@@ -23,19 +23,27 @@ class MissionsTest : public ModelTest {
     Missions().CurMissionAllComplete();
   }
   void UseMissions(const std::string& rows) {
-    UseTable("mission", "MissionId|Index|MissionType|IconStr|MissionMethod|FactorId|Condition|Desc|RewardType|RewardValue\n" + rows);
+    UseTable(
+        "mission",
+        "MissionId|Index|MissionType|IconStr|MissionMethod|FactorId|Condition|Desc|RewardType|RewardValue\n" + rows);
   }
 };
 
 TEST_F(MissionsTest, ProgressIsSavedAndARewardIsPaidOnce) {
-  UseMissions("1001|1|ClickAcc|i|Single|1|5|d|Coin|60\n1002|2|BrickPrice|i|Global|1|9|d|Diamond|5\n"
-              "1003|3|EarnCash|i|Single|1|2|d|Diamond|5");
+  UseMissions(
+      "1001|1|ClickAcc|i|Single|1|5|d|Coin|60\n1002|2|BrickPrice|i|Global|1|9|d|Diamond|5\n"
+      "1003|3|EarnCash|i|Single|1|2|d|Diamond|5");
   Start();
   Report(MissionType::ClickAcc, 4);
   Report(MissionType::BrickPrice, 12);
   Report(MissionType::BrickPrice, 3);
   Relaunch();
-  for (const auto& [key, text] : {std::pair{"1_MissionCur_0", "4"}, {"BrickPrice_1", "12"}, {"1_MissionTarget_2", "540"}, {"1_MissionDataID_1", "1002"}, {"1_MissionType_1", "200"}, {"MissionState_30001", "1"}}) {
+  for (const auto& [key, text] : {std::pair{"1_MissionCur_0", "4"},
+                                  {"BrickPrice_1", "12"},
+                                  {"1_MissionTarget_2", "540"},
+                                  {"1_MissionDataID_1", "1002"},
+                                  {"1_MissionType_1", "200"},
+                                  {"MissionState_30001", "1"}}) {
     EXPECT_EQ(SavedText(key), text) << key;
   }
   EXPECT_EQ(Missions().CompleteCount(), 1);

@@ -48,7 +48,8 @@ TEST_F(OrdersTest, OffersFollowTheirRarityAndTheForklifts) {
 TEST_F(OrdersTest, OfficeCardsImproveTimeRewardAndRarityButNotTheTarget) {
   UseTable("managercardskill",
            "Index|Skill|IconStr|Value|RarityMul|LvMul|Desc\n1|OrderExtension||0.1\n2|OrderReward||0.5\n3|EpicOrder||9");
-  UseTable("managercard", "Index|Name|IconStr|ManagerCardType|Rarity|Skills|TargetCount|SpinGet|Prob\n1|||Office|Common|1,2,3");
+  UseTable("managercard",
+           "Index|Name|IconStr|ManagerCardType|Rarity|Skills|TargetCount|SpinGet|Prob\n1|||Office|Common|1,2,3");
   LocalSave::SetBool("1_MgrCardIsUnlock", true);
   LocalSave::SetInt("1_MgrCardLv", 1);
   LocalSave::SetInt("1_ForkliftCapacity", 5);

@@ -21,7 +21,8 @@ TEST_F(ProductionTest, ACycleFeedsOneStationALevelWhileTheSandLasts) {
   LocalSave::SetInt("1_Station_1_CurItemCount", 39);
   Start();
   std::vector<std::string> batches;
-  listeners.Add(SendType::ProductItem, [&](int station, int line) { batches.push_back(fmt::format("{}/{}", station, line)); });
+  listeners.Add(SendType::ProductItem,
+                [&](int station, int line) { batches.push_back(fmt::format("{}/{}", station, line)); });
 
   MachineMgr::Instance().AddSand(15, false);
   Wait(1.05f);
@@ -55,8 +56,12 @@ TEST_F(ProductionTest, OnlyTheWorldInPlayProduces) {
 }
 
 TEST_F(ProductionTest, EstimatesAndSales) {
-  for (const auto& [key, lv] : {std::pair("1_MachineLv", 2), {"1_ProductSpeed", 11}, {"1_BrickPrice", 3},
-                                {"1_ForkliftCount", 3}, {"1_ForkliftCapacity", 5}, {"1_ForkliftSpeed", 41}}) {
+  for (const auto& [key, lv] : {std::pair("1_MachineLv", 2),
+                                {"1_ProductSpeed", 11},
+                                {"1_BrickPrice", 3},
+                                {"1_ForkliftCount", 3},
+                                {"1_ForkliftCapacity", 5},
+                                {"1_ForkliftSpeed", 41}}) {
     LocalSave::SetInt(key, lv);
   }
   Start();
@@ -109,9 +114,12 @@ TEST_F(ProductionTest, TheMiningFactoryMakesAndSellsGemsOnceBought) {
   factory.BuildingList()[1].LvUp();
   EXPECT_FALSE(factory.BuildingList()[0].CanLvUp());
   Away(0);
-  for (const auto& [key, text] :
-       {std::pair("1_MiningFactoryUnlock", "1"), {"1_MFStation_0_CurGemCount", "0"}, {"1_MFStation_1_CurGemCount", "2"},
-        {"1_MFBuilding_1_Lv", "1"}, {"1_Gold", "20"}, {"Diamond", "0"}}) {
+  for (const auto& [key, text] : {std::pair("1_MiningFactoryUnlock", "1"),
+                                  {"1_MFStation_0_CurGemCount", "0"},
+                                  {"1_MFStation_1_CurGemCount", "2"},
+                                  {"1_MFBuilding_1_Lv", "1"},
+                                  {"1_Gold", "20"},
+                                  {"Diamond", "0"}}) {
     EXPECT_EQ(SavedText(key), text) << key;
   }
 }

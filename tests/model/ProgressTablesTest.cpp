@@ -2,13 +2,13 @@
 #include <set>
 
 #include "model/ModelTest.h"
-#include "model/managers/ManagerCardMgr.h"
-#include "model/research/ResearchMgr.h"
-#include "model/missions/MissionMgr.h"
-#include "model/areas/office/OfficeMgr.h"
 #include "model/areas/machine/MachineMgr.h"
+#include "model/areas/office/OfficeMgr.h"
 #include "model/areas/sand/SandMgr.h"
 #include "model/chests/RefChest.h"
+#include "model/managers/ManagerCardMgr.h"
+#include "model/missions/MissionMgr.h"
+#include "model/research/ResearchMgr.h"
 
 namespace pebblor {
 namespace {
@@ -30,7 +30,11 @@ TEST_F(ProgressTablesTest, CardsCoverEverySkillAndChestsLeaveAPieceForTheirLastC
   EXPECT_GE(epics, 6);
   EXPECT_EQ(skills.size(), kEnumerators<ManagerCardSkill>.size() - 1);
 
-  const std::map<ChestRarity, std::pair<int, int>> cardsAndSpread{{ChestRarity::Free, {2, 2}}, {ChestRarity::Rare, {2, 3}}, {ChestRarity::Epic, {3, 5}}, {ChestRarity::Legendary, {7, 10}}, {ChestRarity::FreeMgr, {1, 0}}};
+  const std::map<ChestRarity, std::pair<int, int>> cardsAndSpread{{ChestRarity::Free, {2, 2}},
+                                                                  {ChestRarity::Rare, {2, 3}},
+                                                                  {ChestRarity::Epic, {3, 5}},
+                                                                  {ChestRarity::Legendary, {7, 10}},
+                                                                  {ChestRarity::FreeMgr, {1, 0}}};
   for (const RefChest& chest : RefChest::Rows()) {
     const auto [cards, spread] = cardsAndSpread.at(chest.chestRarity);
     const int share = chest.cardCount / chest.mgrCount;
@@ -40,7 +44,8 @@ TEST_F(ProgressTablesTest, CardsCoverEverySkillAndChestsLeaveAPieceForTheirLastC
 }
 
 TEST_F(ProgressTablesTest, ResearchTreesCanBeDrawnAndEveryRowGivesABonusThatItsAreaApplies) {
-  const std::map<ResearchArea, std::set<int>> applied{{ResearchArea::Factory, {101, 103, 104, 105, 106, 107}}, {ResearchArea::Sand, {201, 202, 204, 205, 206, 301, 302, 303}}};
+  const std::map<ResearchArea, std::set<int>> applied{{ResearchArea::Factory, {101, 103, 104, 105, 106, 107}},
+                                                      {ResearchArea::Sand, {201, 202, 204, 205, 206, 301, 302, 303}}};
   std::map<ResearchArea, int> rowsInArea;
   std::map<std::pair<ResearchArea, int>, int> rowsInStep;
   for (const RefResearch& row : RefResearch::Rows()) {
@@ -70,12 +75,15 @@ TEST_F(ProgressTablesTest, WithEverythingAtItsBestNothingIsFreeOrInstant) {
   const auto research = std::bind_front(&ResearchMgr::GetProfit, &ResearchMgr::Instance(), 1);
 
   for (const auto& type : kEnumerators<ManagerCardType>) {
-    for (const Skill discount : {Skill::SpeedCost, Skill::CapacityCost, Skill::ForkliftCapacityCost, Skill::MachineCapacityCost, Skill::PriceCost}) {
+    for (const Skill discount : {Skill::SpeedCost, Skill::CapacityCost, Skill::ForkliftCapacityCost,
+                                 Skill::MachineCapacityCost, Skill::PriceCost}) {
       EXPECT_LT(cards.GetSkillEffect(type.value, discount), 1) << EnumName(discount);
     }
   }
   EXPECT_LT(research(ResearchArea::Factory, ResearchSkillType::ForkliftLoadTime), 3);
-  EXPECT_LT(research(ResearchArea::Sand, ResearchSkillType::TruckLoadTime) + research(ResearchArea::Sand, ResearchSkillType::ExcavatorUnloadTime), 4);
+  EXPECT_LT(research(ResearchArea::Sand, ResearchSkillType::TruckLoadTime) +
+                research(ResearchArea::Sand, ResearchSkillType::ExcavatorUnloadTime),
+            4);
 
   LocalSave::SetInt("1_ForkliftSpeed", 1'000'000);
   LocalSave::SetInt("1_OfficeAreaLv", 5);
@@ -101,7 +109,8 @@ TEST_F(ProgressTablesTest, FixedMissionsCanAlwaysBeFinished) {
 
   for (const char* tier : {"1_MachineAreaLv", "1_SandAreaLv", "1_OfficeAreaLv"}) LocalSave::SetInt(tier, 5);
   Relaunch();
-  for (const BaseAreaMgr* area : std::array<BaseAreaMgr*, 3>{&MachineMgr::Instance(), &SandMgr::Instance(), &OfficeMgr::Instance()}) {
+  for (const BaseAreaMgr* area :
+       std::array<BaseAreaMgr*, 3>{&MachineMgr::Instance(), &SandMgr::Instance(), &OfficeMgr::Instance()}) {
     const auto buyAll = [area](const auto& stats) {
       for (const auto& stat : stats) {
         BaseDataInfo* data = area->GetData(stat.value);

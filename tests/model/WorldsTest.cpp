@@ -39,7 +39,8 @@ TEST_F(WorldsTest, EarningAndSpendingReachTheMissionsOfThatWorld) {
                 [&](MissionType type, double amount, int world) { reports.emplace_back(type, amount, world); });
   Hear({SendType::GoldChange});
   for (const double change : {30., 0., -50.}) CurrencyMgr::Instance().GetInfo(2)->AddCoin(change);
-  EXPECT_THAT(reports, ElementsAre(std::tuple(MissionType::EarnCash, 30, 2), std::tuple(MissionType::SpendCash, 50, 2)));
+  EXPECT_THAT(reports,
+              ElementsAre(std::tuple(MissionType::EarnCash, 30, 2), std::tuple(MissionType::SpendCash, 50, 2)));
   EXPECT_EQ(heard.size(), 3u);
   EXPECT_EQ(CurrencyMgr::Instance().GetCoin(), 0);
 }

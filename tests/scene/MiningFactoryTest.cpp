@@ -33,7 +33,8 @@ TEST_F(MiningFactoryTest, OnceBoughtItSellsGemsAndOrnaments) {
 }
 
 TEST_F(MiningFactoryTest, AtItsCapsItKeepsSellingAtALowFrameRate) {
-  StartPastTutorial({"1_MiningFactoryUnlock 1", "MiningFactory_1_MachineLv 4", "MiningFactory_1_ExcavatorCount 4", "MiningFactory_1_ProductSpeed 20"});
+  StartPastTutorial({"1_MiningFactoryUnlock 1", "MiningFactory_1_MachineLv 4", "MiningFactory_1_ExcavatorCount 4",
+                     "MiningFactory_1_ProductSpeed 20"});
   EXPECT_EQ(NodePath::FindAll("MiningFactory/Stations/*").size(), 4u);
   EXPECT_TRUE(IsShown("Model/Lv4/Works/Drill/Step5"));
   Run("fps 10 \n wait 600");

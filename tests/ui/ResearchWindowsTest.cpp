@@ -112,7 +112,8 @@ TEST_F(ResearchWindowsTest, AnAdvertShortensItAndDiamondsFinishIt) {
 
   Tap("Btn_FinishNow");
   EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 92);
-  EXPECT_FLOAT_EQ(ResearchMgr::Instance().GetProfit(1, ResearchArea::Sand, ResearchSkillType::ExcavatorCapacity), 0.15f);
+  EXPECT_FLOAT_EQ(ResearchMgr::Instance().GetProfit(1, ResearchArea::Sand, ResearchSkillType::ExcavatorCapacity),
+                  0.15f);
 }
 
 TEST_F(ResearchWindowsTest, OneThatEndedWhileTheGameWasClosedIsClaimedByOpeningTheTree) {

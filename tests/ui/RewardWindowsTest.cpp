@@ -1,8 +1,8 @@
 #include "model/areas/machine/MachineMgr.h"
 #include "model/signin/SignMgr.h"
 #include "model/worlds/WorldMgr.h"
-#include "ui/RewardsTest.h"
 #include "scene/transport/pickup/RandomRewardCtrl.h"
+#include "ui/RewardsTest.h"
 
 namespace pebblor {
 namespace {

@@ -65,7 +65,8 @@ void BaseAreaMgr::MgrCardAssignChange(ManagerCardType cardType) {
 
 void BaseAreaMgr::ResearchUnlock(ResearchArea researchArea) {
   AreaInfo* area = CurInfo();
-  if (area && std::ranges::count(area->Rule().research, researchArea, &ResearchBonus::area) > 0) area->RefreshResearch();
+  if (area && std::ranges::count(area->Rule().research, researchArea, &ResearchBonus::area) > 0)
+    area->RefreshResearch();
 }
 
 }  // namespace pebblor

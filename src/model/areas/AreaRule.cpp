@@ -17,15 +17,18 @@ constexpr std::array kDiggingSkills{Skill::Efficient, Skill::Capacity, Skill::Sp
 constexpr std::array kOfficeSkills{Skill::ClickEfficient, Skill::VehicleSpeed, Skill::TruckSpeed,
                                    Skill::ForkliftSpeed,  Skill::BrickPrice,   Skill::PriceCost};
 
-constexpr std::array kMachineResearch{FromFactory(Research::UnlockProduct), FromFactory(Research::TeleportationSpeed),
-    FromFactory(Research::UnlockForklift), FromFactory(Research::ForkliftLoadTime),
-    FromFactory(Research::ForkliftCapacity), FromFactory(Research::CraneSpeed), FromFactory(Research::ProductSpeed)};
-constexpr std::array kSandResearch{FromSand(Research::UnlockTruck), FromSand(Research::TruckLoadTime),
-    FromSand(Research::UnlockExcavator), FromSand(Research::ExcavatorCapacity), FromSand(Research::ExcavatorSpeed),
-    FromSand(Research::ExcavatorUnloadTime)};
+constexpr std::array kMachineResearch{
+    FromFactory(Research::UnlockProduct),    FromFactory(Research::TeleportationSpeed),
+    FromFactory(Research::UnlockForklift),   FromFactory(Research::ForkliftLoadTime),
+    FromFactory(Research::ForkliftCapacity), FromFactory(Research::CraneSpeed),
+    FromFactory(Research::ProductSpeed)};
+constexpr std::array kSandResearch{FromSand(Research::UnlockTruck),     FromSand(Research::TruckLoadTime),
+                                   FromSand(Research::UnlockExcavator), FromSand(Research::ExcavatorCapacity),
+                                   FromSand(Research::ExcavatorSpeed),  FromSand(Research::ExcavatorUnloadTime)};
 constexpr std::array kOfficeResearch{FromFactory(Research::ForkliftSpeed), FromSand(Research::TruckSpeed)};
 constexpr std::array kAutoAreaResearch{FromSand(Research::UnlockAutoArea), FromSand(Research::AutoAreaSpeed),
-    FromSand(Research::AutoAreaTeleportationSpeed), FromSand(Research::AutoAreaCapacity)};
+                                       FromSand(Research::AutoAreaTeleportationSpeed),
+                                       FromSand(Research::AutoAreaCapacity)};
 
 // In the order of AreaType.
 constexpr std::array kRules{

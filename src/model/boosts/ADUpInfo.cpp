@@ -1,6 +1,5 @@
 #include "model/boosts/ADUpInfo.h"
 
-
 #include "framework/bus/Send.h"
 #include "platform/core/Time.h"
 

@@ -9,8 +9,8 @@
 #include "framework/Singleton.h"
 #include "model/managers/ManagerCardGroup.h"
 #include "model/managers/ManagerCardInfo.h"
-#include "platform/base/Color.h"
 #include "model/worlds/PerWorld.h"
+#include "platform/base/Color.h"
 
 namespace pebblor {
 

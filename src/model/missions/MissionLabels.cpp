@@ -1,8 +1,6 @@
-#include "model/missions/MissionMgr.h"
-
-
 #include "framework/AcNumMgr.h"
 #include "framework/Util.h"
+#include "model/missions/MissionMgr.h"
 #include "model/worlds/VehicleWord.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,5 @@
 #include "model/playtime/TimeCountCtrl.h"
 
-
 #include "framework/TimeMgr.h"
 #include "model/SavedLimits.h"
 #include "model/ads/QelAdMgr.h"

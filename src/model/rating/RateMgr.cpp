@@ -1,6 +1,5 @@
 #include "model/rating/RateMgr.h"
 
-
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
 #include "model/tutorial/TutorialMgr.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ranges>
 
-
 namespace pebblor {
 
 std::vector<ResearchInfo*> ResearchAreaGroup::GetInfoList(int step) const {
@@ -13,7 +12,8 @@ std::vector<ResearchInfo*> ResearchAreaGroup::GetInfoList(int step) const {
 
 float ResearchAreaGroup::GetProfit(ResearchSkillType skill) const {
   float profit = 0;
-  for (const ResearchInfo* info : m_stepDic | std::views::values | std::views::join) profit += info->GetSkilProfit(skill);
+  for (const ResearchInfo* info : m_stepDic | std::views::values | std::views::join)
+    profit += info->GetSkilProfit(skill);
   return profit;
 }
 
@@ -45,7 +45,8 @@ void ResearchGroup::RefreshState() {
   if (m_curResearch && m_curResearch->IsUnlock()) m_curResearch = nullptr;
   for (ResearchInfo& info : m_infos) {
     info.RefrshState();
-    if (info.State() == ResearchState::Researching || info.State() == ResearchState::ResearchComplete) SetResearch(info);
+    if (info.State() == ResearchState::Researching || info.State() == ResearchState::ResearchComplete)
+      SetResearch(info);
   }
 }
 

@@ -98,7 +98,8 @@ void ResearchInfo::RefrshState() {
   } else if (IsStarted()) {
     m_state = GetTimeProgress() >= 1 ? ResearchState::ResearchComplete : ResearchState::Researching;
   } else {
-    m_state = std::ranges::all_of(m_conditionsList, &ResearchInfo::IsUnlock) ? ResearchState::CanUnlock : ResearchState::Lock;
+    m_state =
+        std::ranges::all_of(m_conditionsList, &ResearchInfo::IsUnlock) ? ResearchState::CanUnlock : ResearchState::Lock;
   }
 }
 

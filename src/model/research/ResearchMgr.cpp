@@ -1,7 +1,5 @@
 #include "model/research/ResearchMgr.h"
 
-
-
 namespace pebblor {
 
 void ResearchMgr::Init() { m_groupDic.Build(); }

@@ -1,6 +1,5 @@
 #include "model/shop/ShopItemInfo.h"
 
-
 #include "framework/AcNumMgr.h"
 #include "framework/SoundMgr.h"
 #include "model/Screens.h"

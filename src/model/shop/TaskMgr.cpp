@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-
 namespace pebblor {
 
-TaskInfo::TaskInfo(const RefTask& refTask) : m_refTask(&refTask), m_complete(Format("TaskComplete{0}", refTask.taskId)) {
+TaskInfo::TaskInfo(const RefTask& refTask)
+    : m_refTask(&refTask), m_complete(Format("TaskComplete{0}", refTask.taskId)) {
   Refresh();
 }
 

@@ -1,6 +1,5 @@
 #include "model/worlds/VehicleWord.h"
 
-
 #include "framework/tables/RefLanguage.h"
 #include "model/worlds/WorldMgr.h"
 

@@ -62,10 +62,10 @@ void AddSurface(Mesh::Chunk& whole, const Surface& surface, const Setting& setti
 
 Surface CheckedSurface(const Props& solid) {
   try {
-    solid.Expect({"shape", "size",     "radius", "topRadius", "thickness", "height", "width", "points",
-                  "offset", "closed",  "bevel",  "segments",  "sides",     "arc",    "axis",  "center",
-                  "taper", "shift",    "rough",  "seed",      "flat",      "drop",   "pos",   "rot",
-                  "scale", "color",    "to",     "foot",      "glow",      "paint"});
+    solid.Expect({"shape",  "size",   "radius", "topRadius", "thickness", "height", "width", "points",
+                  "offset", "closed", "bevel",  "segments",  "sides",     "arc",    "axis",  "center",
+                  "taper",  "shift",  "rough",  "seed",      "flat",      "drop",   "pos",   "rot",
+                  "scale",  "color",  "to",     "foot",      "glow",      "paint"});
     return Surface::Of(solid);
   } catch (const ContentError& error) {
     throw ContentError(solid.Get<std::string>("shape") + ": " + error.what());

@@ -278,7 +278,8 @@ Surface Pipe(std::span<const Vec3> path, float radius, int segments) {
   if (path.size() < 2) throw ContentError("points: a path needs two");
   const std::size_t last = path.size() - 1;
   const auto heading = [&](std::size_t i) {
-    return Normalized(Normalized(path[i] - path[i > 0 ? i - 1 : 0]) + Normalized(path[std::min(i + 1, last)] - path[i]));
+    return Normalized(Normalized(path[i] - path[i > 0 ? i - 1 : 0]) +
+                      Normalized(path[std::min(i + 1, last)] - path[i]));
   };
   Surface surface;
   Vec3 side = std::abs(heading(0).y) < kSmoothCosine ? kUp : kRight;

@@ -69,7 +69,9 @@ Surface Wedge(Vec3 size, float bevel) {
 
 Surface Form(Shape shape, const Props& solid, bool flatFoot) {
   const auto number = [&](std::string_view key) { return solid.Get<float>(key); };
-  const auto count = [&](std::string_view key, int usual) { return std::clamp(solid.Get(key, usual), 3, kMostSegments); };
+  const auto count = [&](std::string_view key, int usual) {
+    return std::clamp(solid.Get(key, usual), 3, kMostSegments);
+  };
   const auto points = [&] { return solid.Get<std::vector<Vec2>>("points"); };
   const float bevel = solid.Get("bevel", 0.f);
   const float arc = solid.Get("arc", 360.f);
@@ -173,10 +175,12 @@ Surface Surface::Of(const Props& solid) {
   LayAlong(surface, axis);
   if (shape != Shape::Ribbon) MapToBounds(surface);
   for (const Vec3 side : dropped) {
-    std::erase_if(surface.triangles,
-                  [&](const Corners& triangle) { return glm::dot(surface.FaceNormal(triangle), side) > kSameDirection; });
+    std::erase_if(surface.triangles, [&](const Corners& triangle) {
+      return glm::dot(surface.FaceNormal(triangle), side) > kSameDirection;
+    });
   }
-  if (solid.Has("taper") || solid.Has("shift")) Taper(surface, solid.Get("taper", Vec2(1)), solid.Get("shift", Vec2(0)));
+  if (solid.Has("taper") || solid.Has("shift"))
+    Taper(surface, solid.Get("taper", Vec2(1)), solid.Get("shift", Vec2(0)));
   if (solid.Has("rough")) Roughen(surface, solid.Get<float>("rough"), solid.Get("seed", 0));
   if (solid.Get("center", false)) {
     const float middle = surface.Measure().Center().y;

@@ -49,7 +49,8 @@ RectTransform& ScrollView::Content() const {
 
 Vec2 ScrollView::PlaceOf(const Node& node) const {
   Vec2 place(0);
-  for (const Node* step = &node; step && step != &GetNode(); step = step->Parent()) place += Vec2(step->LocalPosition());
+  for (const Node* step = &node; step && step != &GetNode(); step = step->Parent())
+    place += Vec2(step->LocalPosition());
   return place;
 }
 

@@ -22,8 +22,8 @@
 #include "ui/rewards/FlyRewardProxy.h"
 #include "ui/settings/SettingWindow.h"
 #include "ui/shop/ShopWindow.h"
-#include "ui/worlds/WorldWindow.h"
 #include "ui/widgets/TimeText.h"
+#include "ui/worlds/WorldWindow.h"
 
 namespace pebblor {
 namespace {

@@ -44,8 +44,6 @@ void ResearchBtnView::Refresh() {
   RefreshTime();
 }
 
-void ResearchBtnView::RefreshTime() {
-  m_txtResearchTime->SetText(TimeLeftText(*m_curResearch));
-}
+void ResearchBtnView::RefreshTime() { m_txtResearchTime->SetText(TimeLeftText(*m_curResearch)); }
 
 }  // namespace pebblor

@@ -35,7 +35,8 @@ void MissionTipPanel::OnEnable() {
     m_listeners.Add(type, this, &MissionTipPanel::RefreshCurMission);
   }
   // Gold rewards follow the income.
-  for (const SendType type : {MachineUpgrade, OfficeUpgrade}) m_listeners.Add(type, this, &MissionTipPanel::RefreshReward);
+  for (const SendType type : {MachineUpgrade, OfficeUpgrade})
+    m_listeners.Add(type, this, &MissionTipPanel::RefreshReward);
   RefreshCurMission();
 }
 

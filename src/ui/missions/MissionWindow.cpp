@@ -18,8 +18,9 @@ void MissionWindow::InitCtrl() {
   const Node& bonus = m_txtTotalReward->GetNode();
   CloseOnClick("Root/bg/Btn_closed");
   OnSilentClick("Root/bg/Total/Btn_collect", [&bonus] { ClaimGroupBonus(1, bonus); });
-  OnSilentClick("Root/bg/Total/Btn_ADS",
-                [&bonus] { QelAdMgr::Instance().ShowRewardAD("DoubleMission", [&bonus] { ClaimGroupBonus(2, bonus); }); });
+  OnSilentClick("Root/bg/Total/Btn_ADS", [&bonus] {
+    QelAdMgr::Instance().ShowRewardAD("DoubleMission", [&bonus] { ClaimGroupBonus(2, bonus); });
+  });
 }
 
 void MissionWindow::InitMsg() {

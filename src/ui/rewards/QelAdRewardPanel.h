@@ -1,8 +1,9 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <string>
 #include <vector>
+
+#include <boost/describe/enum.hpp>
 
 #include "platform/core/Component.h"
 

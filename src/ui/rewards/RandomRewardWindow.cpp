@@ -17,7 +17,8 @@ void RandomRewardWindow::InitCtrl() {
   Bind(m_imgIcon, "Root/bg/imgIcon");
   SetFreeIncomeDesc(&GetNode().Get<Text>("Root/bg/txtDesc"));
   CloseOnClick("Root/bg/Btn_closed");
-  OnSilentClick("Root/bg/Btn_ADS", [this] { QelAdMgr::Instance().ShowRewardAD("Free Diamond", [this] { Collect(); }); });
+  OnSilentClick("Root/bg/Btn_ADS",
+                [this] { QelAdMgr::Instance().ShowRewardAD("Free Diamond", [this] { Collect(); }); });
 }
 
 void RandomRewardWindow::OnPreOpen() {

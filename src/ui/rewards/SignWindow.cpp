@@ -24,7 +24,8 @@ void SignWindow::InitMsg() { m_listeners.Add(SendType::SignDayChange, this, &Sig
 
 void SignWindow::Refresh() {
   const std::vector<SignInfo>& days = SignMgr::Instance().SignInfoList();
-  for (std::size_t i = 0; i < m_signProxyList.size(); ++i) m_signProxyList[i].SetData(i < days.size() ? &days[i] : nullptr);
+  for (std::size_t i = 0; i < m_signProxyList.size(); ++i)
+    m_signProxyList[i].SetData(i < days.size() ? &days[i] : nullptr);
 }
 
 void SignWindow::WatchAdvert() {

@@ -62,7 +62,8 @@ void MiningFactoryCtrlView::Bind() {
     m_stationList.back()->Init(station.SiblingIndex());
   }
   for (std::size_t number = 1; number <= m_curInfo->BuildingList().size(); ++number) {
-    m_buildingList.push_back(std::make_unique<MiningFactoryBuildingView>(m_areaTr->Get(Format("Unlock{0:00}", number))));
+    m_buildingList.push_back(
+        std::make_unique<MiningFactoryBuildingView>(m_areaTr->Get(Format("Unlock{0:00}", number))));
   }
 }
 
@@ -122,7 +123,8 @@ void MiningFactoryCtrlView::RefreshModel(int level) {
 
 void MiningFactoryCtrlView::RefreshTruck() {
   for (int i = std::ssize(m_truckList); i < m_curInfo->GetLv(MiningFactoryType::ExcavatorCount); ++i) {
-    m_truckList.push_back(&SpawnPooled(kFolder, "Truck_Mining", GetNode()).AddMissingComponent<MiningFactoryTruckView>());
+    m_truckList.push_back(
+        &SpawnPooled(kFolder, "Truck_Mining", GetNode()).AddMissingComponent<MiningFactoryTruckView>());
     m_truckList.back()->Spawn(*this, i);
   }
 }

@@ -41,7 +41,8 @@ void MiningFactoryExcavatorView::OnCreate() {
   m_gainTr->SetActive(false);
   Node& car = m_anim->GetNode();
   car.AddMissingComponent<AnimEvent>().action = [this](const std::string& name) { AnimEventCallback(name); };
-  m_itemList = ChildrenOf(car.Get("SM_Veh_Excavator_01_Arm_007/SM_Veh_Excavator_01_Arm_008/SM_Veh_Excavator_01_Bucket_007"));
+  m_itemList =
+      ChildrenOf(car.Get("SM_Veh_Excavator_01_Arm_007/SM_Veh_Excavator_01_Arm_008/SM_Veh_Excavator_01_Bucket_007"));
 }
 
 void MiningFactoryExcavatorView::Spawn(MiningFactoryCtrlView& ctrlView, Vec3 spawnPos) {
