@@ -4,6 +4,7 @@
 #include "model/tutorial/TutorialMgr.h"
 #include "scene/ArrowProxy.h"
 #include "scene/CameraCtrl.h"
+#include "scene/NodeQuery.h"
 
 namespace pebblor {
 namespace {
@@ -20,8 +21,7 @@ bool TutorialAwaits(AreaType area) {
 void AreaView::BindArea(AreaType area, std::string_view centerPath, std::string_view arrowPath) {
   m_area = area;
   m_center = &GetNode().Get(centerPath);
-  m_arrow = &GetNode().Get(arrowPath).AddMissingComponent<ArrowProxy>();
-  m_arrow->Init();
+  m_arrow = Attach<ArrowProxy>(GetNode().Get(arrowPath));
 }
 
 void AreaView::OnTap() {

@@ -13,6 +13,13 @@ class ArrowProxy;
 // the model's collider that opens the upgrade window.
 class AreaView : public Component {
  public:
+  // Shows the current world's area. The model may have served another world before.
+  virtual void Init() = 0;
+  // Sets the vehicles to work.
+  virtual void StartBattle() {}
+  // Ends all that is under way, before the model goes back to the pool.
+  virtual void Recycle() = 0;
+
   // It carries the area's tag.
   Node& Center() const { return *m_center; }
 

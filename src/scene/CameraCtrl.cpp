@@ -181,7 +181,11 @@ void CameraCtrl::CtrlDrag(Vec2 point) {
 
 void CameraCtrl::CtrlUp() { m_inHoldDown = false; }
 
+// What it followed has gone back to the pool, and where it was heading is in the other world.
 void CameraCtrl::WorldChange() {
+  m_targetLifetime.reset();
+  Tween::KillAll(GetNode());
+  m_velocity = Vec3(0);
   m_targetPos = m_defaultPos;
   GetNode().SetPosition(m_defaultPos);
 }

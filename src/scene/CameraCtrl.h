@@ -21,8 +21,9 @@ class CameraCtrl : public SingletonComponent<CameraCtrl> {
 
   float Size() const;
   // Glides until `pos` is in the middle of the view, then runs `action`. Drags are ignored on the way.
+  // A change of world ends the move, and drops `action`.
   void SetCameraLookPos(Vec3 pos, Action action = nullptr);
-  // Zooms, and follows `target` until the next tap that counts. Null stops following.
+  // Zooms, and follows `target` until the next tap that counts or change of world. Null stops following.
   void LookAtTarget(const Node* target, float cameraSize);
   // What it follows, or null.
   const Node* Target() const { return m_targetLifetime.expired() ? nullptr : m_targetTr; }

@@ -4,7 +4,6 @@
 #include "scene/CameraCtrl.h"
 #include "scene/production/BuildingCtrl.h"
 #include "scene/production/MachineCtrl.h"
-#include "scene/production/autoarea/AutoAreaCtrl.h"
 #include "scene/production/machine/ForkliftView.h"
 #include "scene/production/machine/MachineCtrlView.h"
 #include "scene/production/town/BuildingView.h"
@@ -13,9 +12,7 @@
 #include "scene/transport/mining/MiningFactoryExcavatorView.h"
 #include "scene/transport/sand/ExcavatorView.h"
 #include "scene/transport/sand/SandCtrl.h"
-#include "scene/transport/sand/SandCtrlView.h"
 #include "scene/transport/truck/TruckCtrl.h"
-#include "scene/transport/truck/TruckCtrlView.h"
 #include "scene/transport/truck/TruckView.h"
 
 namespace pebblor {
@@ -70,22 +67,9 @@ const Node* NodeOf(StageTarget target) {
   return node;
 }
 
-const AreaView* MissionView(AreaType area) {
-  if (area == AreaType::Machine) return MachineCtrl::Instance().CtrlView();
-  if (area == AreaType::Sand) return SandCtrl::Instance().CtrlView();
-  if (area == AreaType::Office) return TruckCtrl::Instance().CtrlView();
-  return nullptr;
-}
-
 }  // namespace
 
-void GameStage::RebuildArea(AreaType area) {
-  if (area == AreaType::Sand) SandCtrl::Instance().Recycle();
-  if (area == AreaType::Office) TruckCtrl::Instance().Recycle();
-  if (area == AreaType::Machine) MachineCtrl::Instance().Recycle();
-  if (area == AreaType::AutoArea) AutoAreaCtrl::Instance().Recycle();
-  if (area == AreaType::MiningFactory) MiningFactoryCtrl::Instance().Recycle();
-}
+void GameStage::RebuildArea(AreaType area) { BaseAreaCtrl::Of(area).Recycle(); }
 
 float GameStage::CameraSize() const { return CameraCtrl::Instance().Size(); }
 
@@ -110,8 +94,6 @@ Action GameStage::SpawnFx(StageTarget vehicle) {
   return play;
 }
 
-void GameStage::GotoMissionArea(AreaType area) {
-  if (const AreaView* view = MissionView(area)) view->GotoTarget(true, true);
-}
+void GameStage::GotoMissionArea(AreaType area) { BaseAreaCtrl::Of(area).Area().GotoTarget(true, true); }
 
 }  // namespace pebblor

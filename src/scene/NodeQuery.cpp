@@ -1,7 +1,5 @@
 #include "scene/NodeQuery.h"
 
-#include "platform/core/Node.h"
-
 namespace pebblor {
 
 std::vector<Node*> ChildrenOf(const Node& parent) { return ChildrenNamed(parent, {}); }
@@ -26,6 +24,11 @@ void ShowOnly(std::span<Node* const> nodes, int index) {
 
 void ShowFirst(std::span<Node* const> nodes, int count) {
   for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i < count);
+}
+
+void SetPose(Node& node, const PointData& pose) {
+  node.SetPosition(pose.pos);
+  node.SetEuler(pose.euler);
 }
 
 }  // namespace pebblor

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/ObjectPool.h"
+#include "model/research/ResearchMgr.h"
 #include "model/worlds/WorldMgr.h"
 #include "platform/content/Props.h"
 
@@ -24,6 +25,12 @@ Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent) 
 
 Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent) {
   return Take(folder, fmt::format("{}_{}", name, WorldMgr::Instance().GetWorldModelID()), parent, false);
+}
+
+bool InWaterWorld() { return WorldMgr::Instance().CurWorldType() == WorldType::Water; }
+
+bool IsResearched(int row) {
+  return ResearchMgr::Instance().CheckResearchUnlock(WorldMgr::Instance().CurWorldID(), row);
 }
 
 }  // namespace pebblor

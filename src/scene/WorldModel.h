@@ -13,4 +13,8 @@ Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent);
 // Throws ContentError when there is no such template.
 Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent);
 
+bool InWaterWorld();
+// Whether the current world has that row of the research table.
+bool IsResearched(int row);
+
 }  // namespace pebblor

@@ -21,6 +21,8 @@ class DoubleRVMgr : public Singleton<DoubleRVMgr> {
   void m_Update();
 
   bool InUse() const { return m_inUse; }
+  // What a sale is multiplied by.
+  float IncomeMul() const { return m_inUse ? 2 : 1; }
   // The time left as a share of kMaxRvTime.
   float GetTimeProgress() const;
   void AddTime();

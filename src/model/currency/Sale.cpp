@@ -9,7 +9,7 @@ namespace pebblor {
 
 double Sell(float unitPrice, int count) {
   const double gain = static_cast<double>(unitPrice * static_cast<float>(count)) * NoAdsMgr::GetProfit();
-  const double doubling = DoubleRVMgr::Instance().InUse() ? 2 : 1;
+  const double doubling = DoubleRVMgr::Instance().IncomeMul();
   CurrencyMgr::Instance().AddCoin(doubling * gain * OfflineMgr::Profit());
   return gain;
 }

@@ -1,18 +1,16 @@
 #include "scene/production/BuildingCtrl.h"
 
-#include "framework/ObjectPool.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "scene/CameraCtrl.h"
+#include "scene/WorldModel.h"
 #include "scene/production/town/BuildingView.h"
 
 namespace pebblor {
 
 void BuildingCtrl::SpawnBuidling() {
   if (TutorialMgr::InBaseTutorial()) return;
-  Node* town = ObjectPool::Instance().Get("Building", "Building_1");
-  if (!town) return;
-  m_curBuilding = &town->AddMissingComponent<BuildingView>();
+  m_curBuilding = &SpawnPooled("Building", "Building_1", GetNode()).AddMissingComponent<BuildingView>();
   m_curBuilding->Init();
 }
 
@@ -32,7 +30,6 @@ BuildingPoint* BuildingCtrl::GetCanUsePoint(Vec3 forkliftPos) const {
 }
 
 void BuildingCtrl::WorldChange() {
-  ++m_worldChanges;
   if (m_curBuilding) std::exchange(m_curBuilding, nullptr)->Recycle();
   SpawnBuidling();
 }
@@ -80,8 +77,8 @@ bool BuildingCtrl::HasCurArea() const { return m_curBuilding && m_curBuilding->C
 
 void BuildingCtrl::LookAtSite(Action arrived) {
   CameraCtrl::Instance().SetCameraLookPos(m_curBuilding->CurArea()->GetCenterPos(),
-                                          [this, world = m_worldChanges, arrived = std::move(arrived)] {
-                                            if (world == m_worldChanges && HasCurArea()) arrived();
+                                          [this, arrived = std::move(arrived)] {
+                                            if (HasCurArea()) arrived();
                                           });
 }
 

@@ -36,7 +36,6 @@ class BuildingCtrl : public SingletonComponent<BuildingCtrl> {
   void LookAtSite(Action arrived);
 
   BuildingView* m_curBuilding = nullptr;
-  int m_worldChanges = 0;
   Listeners m_listeners;
 };
 

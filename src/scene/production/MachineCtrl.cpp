@@ -2,35 +2,14 @@
 
 #include "model/boosts/ADUpMgr.h"
 #include "model/orders/OrderMgr.h"
-#include "model/worlds/WorldMgr.h"
-#include "scene/WorldModel.h"
 #include "scene/production/machine/ForkliftView.h"
 #include "scene/production/machine/MachineCtrlView.h"
 #include "scene/production/machine/MachineView.h"
 
 namespace pebblor {
 
-void MachineCtrl::Init() {
-  RefreshExtarSpeed();
-  SpawnModel();
-  InitMsg();
-}
-
-void MachineCtrl::StartBattle() {
-  if (m_ctrlView) m_ctrlView->RefreshArrow();
-}
-
-void MachineCtrl::Recycle() {
-  if (m_ctrlView) m_ctrlView->Recycle();
-  SpawnModel();
-}
-
-void MachineCtrl::SpawnModel() {
-  Node& model = SpawnWorldModel("Machine", "Machine", GetNode());
-  m_ctrlView = WorldMgr::Instance().CurWorldType() == WorldType::Water
-                   ? &model.AddMissingComponent<WaterMachineCtrlView>()
-                   : &model.AddMissingComponent<MachineCtrlView>();
-  m_ctrlView->Init();
+AreaView& MachineCtrl::SpawnModel() {
+  return AddView<WaterMachineCtrlView>(SpawnWorldModel("Machine", "Machine", GetNode()));
 }
 
 void MachineCtrl::InitMsg() {
@@ -38,40 +17,28 @@ void MachineCtrl::InitMsg() {
   m_listeners.Add(SendType::ProductItem, [this](int station, int line) { m_ctrlView->ProductItem(station, line); });
   m_listeners.Add(SendType::MachineUpgrade, refresh);
   m_listeners.Add(SendType::OfficeUpgrade, refresh);
-  m_listeners.Add(SendType::GoldChange, [this] { m_ctrlView->RefreshArrow(); });
-  m_listeners.Add(SendType::MachineUpgradeEffect, [this] { m_ctrlView->PlayUpgradeEffect(); });
   m_listeners.Add(SendType::ResearchUnlock, [this] { TellForklifts(&ForkliftView::RefreshResearchView); });
-  m_listeners.Add(SendType::TotalSpeedUp, this, &MachineCtrl::TotalSpeedUp);
+  m_listeners.Add(SendType::TotalSpeedUp, refresh);
   m_listeners.Add(SendType::AcceptOrder, [this] { TellForklifts(&ForkliftView::AcceptOrder); });
   m_listeners.Add(SendType::OrderCancel, [this] { TellForklifts(&ForkliftView::OrderCancel); });
   m_listeners.Add(SendType::OrderValueChange, this, &MachineCtrl::OrderStateChange);
   m_listeners.Add(SendType::OrderOutTime, this, &MachineCtrl::OrderStateChange);
-  m_listeners.Add(SendType::AreaLvUp, this, &MachineCtrl::AreaLvUp);
+  m_listeners.Add(SendType::AreaLvUp, [this](AreaType area) {
+    if (area == AreaType::Machine) m_ctrlView->RefreshMachine(true);
+  });
 }
 
-void MachineCtrl::RefreshExtarSpeed() {
+float MachineCtrl::ExtarSpeedMul() {
   const ADUpMgr& boosts = ADUpMgr::Instance();
-  m_extarSpeedMul = boosts.InTotalSpeedUp() ? boosts.TotalSpeedUpMul() : 0;
+  return boosts.InTotalSpeedUp() ? boosts.TotalSpeedUpMul() : 0;
 }
 
 void MachineCtrl::TellForklifts(void (ForkliftView::*step)()) const {
   for (ForkliftView* forklift : m_ctrlView->ForkliftList()) (forklift->*step)();
 }
 
-void MachineCtrl::TotalSpeedUp() {
-  RefreshExtarSpeed();
-  m_ctrlView->RefreshMachine(false);
-}
-
 void MachineCtrl::OrderStateChange() {
   if (OrderMgr::Instance().CurOrder()->State() != OrderState::Doing) TellForklifts(&ForkliftView::OrderCancel);
-}
-
-void MachineCtrl::AreaLvUp(AreaType area) {
-  if (area != AreaType::Machine) return;
-  m_ctrlView->RefreshMachine(true);
-  m_ctrlView->RefreshArrow();
-  m_ctrlView->PlayUpgradeEffect();
 }
 
 void MachineCtrl::UnloadTruck(TruckView& truck) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "framework/SingletonComponent.h"
-#include "framework/bus/Send.h"
-#include "model/areas/AreaTypes.h"
+#include "scene/AreaCtrl.h"
 
 namespace pebblor {
 
@@ -12,17 +10,12 @@ class StationView;
 class TruckView;
 
 // The scene of the current world's machine area: crane, brick machine, stations and forklifts.
-class MachineCtrl : public SingletonComponent<MachineCtrl> {
+class MachineCtrl : public AreaCtrl<MachineCtrl, MachineCtrlView> {
  public:
-  void Init();
-  void StartBattle();
-  // Swaps the model for the current world's.
-  void Recycle();
+  MachineCtrl() : AreaCtrl(AreaType::Machine) {}
 
-  // Null before Init.
-  MachineCtrlView* CtrlView() const { return m_ctrlView; }
   // Added to the speed of the crane, the presses and the conveyors while the total speed-up runs; else 0.
-  float ExtarSpeedMul() const { return m_extarSpeedMul; }
+  static float ExtarSpeedMul();
 
   // The crane empties trucks in the order they came, and sends each on with NextState.
   void UnloadTruck(TruckView& truck);
@@ -38,18 +31,11 @@ class MachineCtrl : public SingletonComponent<MachineCtrl> {
   Node* GetMachine() const;
 
  private:
-  void SpawnModel();
-  void InitMsg();
-  void RefreshExtarSpeed();
+  AreaView& SpawnModel() override;
+  void InitMsg() override;
+
   void TellForklifts(void (ForkliftView::*step)()) const;
-
-  void TotalSpeedUp();
   void OrderStateChange();
-  void AreaLvUp(AreaType area);
-
-  MachineCtrlView* m_ctrlView = nullptr;
-  float m_extarSpeedMul = 0;
-  Listeners m_listeners;
 };
 
 }  // namespace pebblor

@@ -4,6 +4,7 @@
 #include "model/ads/QelAdMgr.h"
 #include "model/areas/mining/MiningFactoryMgr.h"
 #include "model/areas/sand/SandMgr.h"
+#include "scene/NodeQuery.h"
 #include "scene/UpgradeUnlockUI.h"
 #include "scene/WorldModel.h"
 
@@ -33,10 +34,7 @@ void WorldCtrl::InitMsg() {
 
 UpgradeUnlockUI* WorldCtrl::BindUnlockUI(std::string_view path) const {
   Node* node = m_worldGo->Find(path);
-  if (!node) return nullptr;
-  auto& unlockUI = node->AddMissingComponent<UpgradeUnlockUI>();
-  unlockUI.Init();
-  return &unlockUI;
+  return node ? Attach<UpgradeUnlockUI>(*node) : nullptr;
 }
 
 void WorldCtrl::RefreshUnlockUI(bool isInit) {
@@ -52,7 +50,7 @@ void WorldCtrl::ShowUnlockUI(UpgradeUnlockUI* unlockUI, SandDataType type, bool 
     const int count = ToInt(data->GetValue());
     if (std::exchange(m_typeLvDic[type], count) == count && !isInit) return;
   }
-  if (data && !data->IsMax()) {
+  if (data && !data->IsMax() && data->GetCost() != 0) {
     unlockUI->Show(*data, unlockUI->GetNode().Position());
   } else {
     unlockUI->Hide();

@@ -1,29 +1,19 @@
 #pragma once
 
-#include "framework/SingletonComponent.h"
-#include "framework/bus/Send.h"
+#include "scene/AreaCtrl.h"
 
 namespace pebblor {
 
 class AutoAreaCtrlView;
 
 // The scene of the current world's auto area.
-class AutoAreaCtrl : public SingletonComponent<AutoAreaCtrl> {
+class AutoAreaCtrl : public AreaCtrl<AutoAreaCtrl, AutoAreaCtrlView> {
  public:
-  void Init();
-  void StartBattle();
-  // Swaps the model for the current world's.
-  void Recycle();
-
-  // Null before Init.
-  AutoAreaCtrlView* CtrlView() const { return m_ctrlView; }
+  AutoAreaCtrl() : AreaCtrl(AreaType::AutoArea) {}
 
  private:
-  void SpawnModel();
-  void InitMsg();
-
-  AutoAreaCtrlView* m_ctrlView = nullptr;
-  Listeners m_listeners;
+  AreaView& SpawnModel() override;
+  void InitMsg() override;
 };
 
 }  // namespace pebblor

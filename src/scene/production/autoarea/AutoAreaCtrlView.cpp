@@ -8,11 +8,12 @@
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"
 #include "platform/motion/Animator.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
+#include "scene/SandPuff.h"
+#include "scene/WorldModel.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/production/autoarea/BoxSandProxy.h"
 #include "scene/production/autoarea/SandLayerProxy.h"
@@ -26,7 +27,6 @@ constexpr int kPerProductSandCount = 10;
 // Seconds at belt speed 1.
 constexpr float kLotInterval = 0.25f;
 constexpr float kRideTime = 10;
-constexpr float kArrivalEffectTime = 0.25f;
 
 }  // namespace
 
@@ -48,12 +48,11 @@ void AutoAreaCtrlView::Bind() {
   Util::Bind(*m_areaUI, m_txtUnlockCost, "Canvas/Image/Text_money");
   Util::Bind(*m_areaTr, m_totalBoxSand, "Dummy008/Dummy009");
   Util::Bind(*m_areaTr, m_sandParent, "Sand_content");
-  Util::Bind(*m_areaTr, m_psProductSand, "R/Smoke_Sand");
+  m_psProductSand = Attach<SandPuff>(m_areaTr->Get("R/Smoke_Sand"));
   m_areaUI->Get<Button>("Canvas/Image/Btn").onClick.AddListener([this] { m_curAutoAreaInfo->Unlock(); });
   m_rigModelLvList = ChildrenNamed(m_areaTr->Get("Dummy007"), "Lv");
   m_animTrackList = {&m_areaTr->Get<Animator>("R/M1_r016"), &m_areaTr->Get<Animator>("R/M1_r017")};
-  m_path = &root.Get("Path").AddMissingComponent<PathProxy>();
-  m_path->Init();
+  m_path = Attach<PathProxy>(root.Get("Path"));
   m_sandLayer = &root.Get("SandLayer").AddMissingComponent<SandLayerProxy>();
   m_rig.emplace(m_areaTr->Get("Dummy007/Dummy001"), *m_sandLayer);
   m_rig->onUnloaded.AddListener([this](float sand) {
@@ -63,9 +62,7 @@ void AutoAreaCtrlView::Bind() {
 }
 
 void AutoAreaCtrlView::StartBattle() {
-  if (!m_curAutoAreaInfo->IsUnlock()) return;
-  m_rig->FindSandDigPos();
-  RefreshArrow();
+  if (m_curAutoAreaInfo->IsUnlock()) m_rig->FindSandDigPos();
 }
 
 void AutoAreaCtrlView::Recycle() {
@@ -75,8 +72,6 @@ void AutoAreaCtrlView::Recycle() {
   m_productViews.clear();
   m_areaLv = 0;
   m_curProductTime = 0;
-  m_sandPsTimeLeft = 0;
-  ObjectPool::Instance().Recycle(GetNode(), false);
 }
 
 void AutoAreaCtrlView::Unlocked() {
@@ -127,9 +122,7 @@ void AutoAreaCtrlView::SendLots() {
   if (m_curProductTime < kLotInterval) return;
   m_curProductTime = 0;
   m_sandCount = std::max(m_sandCount - kPerProductSandCount, 0.f);
-  if (Node* go = ObjectPool::Instance().Get("AutoArea", "Product", m_sandParent)) {
-    m_productViews.push_back({go, m_sandCount <= 0});
-  }
+  m_productViews.push_back({&SpawnPooled("AutoArea", "Product", *m_sandParent), m_sandCount <= 0});
 }
 
 void AutoAreaCtrlView::ShowStore() const {
@@ -141,24 +134,18 @@ void AutoAreaCtrlView::ShowStore() const {
 void AutoAreaCtrlView::MoveLots() {
   for (AutoAreaProductView& lot : m_productViews) {
     lot.curTime += Time::Delta() * m_productSandSpeed;
-    const PointData point = m_path->GetPoint(lot.curTime / kRideTime);
-    lot.go->SetPosition(point.pos);
-    lot.go->SetEuler(point.euler);
+    SetPose(*lot.go, m_path->GetPoint(lot.curTime / kRideTime));
   }
   for (; !m_productViews.empty() && m_productViews.front().curTime >= kRideTime; m_productViews.pop_front()) {
     Arrive(m_productViews.front());
   }
-  if (m_sandPsTimeLeft <= 0) return;
-  m_sandPsTimeLeft -= Time::Delta();
-  if (m_sandPsTimeLeft <= 0) m_psProductSand->Stop();
 }
 
 void AutoAreaCtrlView::Arrive(const AutoAreaProductView& lot) {
   ObjectPool::Instance().Recycle(*lot.go, false);
   m_curAutoAreaInfo->AddSand(-kPerProductSandCount);
   MachineCtrl::Instance().AutoAreaAddSand(kPerProductSandCount, lot.isLast);
-  m_psProductSand->Play();
-  m_sandPsTimeLeft = kArrivalEffectTime;
+  m_psProductSand->Feed();
 }
 
 }  // namespace pebblor

@@ -12,14 +12,15 @@ namespace pebblor {
 class Animator;
 class BoxSandProxy;
 class PathProxy;
+class SandPuff;
 class Text;
 
 // The auto area's model: for sale at first, then a rig that fills a store, from which lots ride a belt to the machine.
 class AutoAreaCtrlView : public AreaView {
  public:
-  void Init();
-  void StartBattle();
-  void Recycle();
+  void Init() override;
+  void StartBattle() override;
+  void Recycle() override;
 
   void Unlocked();
   void Upgraded();
@@ -54,7 +55,7 @@ class AutoAreaCtrlView : public AreaView {
   Node* m_sandParent = nullptr;
   Text* m_txtUnlockCost = nullptr;
   BoxSandProxy* m_totalBoxSand = nullptr;
-  ParticleSystem* m_psProductSand = nullptr;
+  SandPuff* m_psProductSand = nullptr;
   PathProxy* m_path = nullptr;
   std::vector<Node*> m_rigModelLvList;
   std::vector<Animator*> m_animTrackList;
@@ -66,7 +67,6 @@ class AutoAreaCtrlView : public AreaView {
   float m_maxCount = 0;
   float m_productSandSpeed = 1;
   float m_curProductTime = 0;
-  float m_sandPsTimeLeft = 0;
   // The one nearest to the machine first.
   std::deque<AutoAreaProductView> m_productViews;
 };

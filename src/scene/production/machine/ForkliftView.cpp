@@ -1,6 +1,5 @@
 #include "scene/production/machine/ForkliftView.h"
 
-#include "framework/AcNumMgr.h"
 #include "framework/ObjectPool.h"
 #include "framework/ToolMgr.h"
 #include "framework/Util.h"
@@ -10,16 +9,16 @@
 #include "model/boosts/DoubleRVMgr.h"
 #include "model/offline/OfflineMgr.h"
 #include "model/orders/OrderMgr.h"
-#include "model/research/ResearchMgr.h"
 #include "model/tutorial/TutorialMgr.h"
-#include "model/worlds/WorldMgr.h"
 #include "platform/core/Time.h"
 #include "platform/motion/Animator.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "scene/GainLabel.h"
+#include "scene/NodeQuery.h"
 #include "scene/ResearchChangeProxy.h"
+#include "scene/WorldModel.h"
 #include "scene/production/BuildingCtrl.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/production/machine/BrickPileProxy.h"
@@ -37,7 +36,6 @@ constexpr float kIdleTime = 1;
 constexpr float kBaseLoadingTime = 3;
 constexpr float kArrivalTurnTime = 0.25f;
 constexpr float kBackOutTime = 0.5f;
-constexpr float kGainTime = 1;
 // Of the loading time.
 constexpr float kUnloadingShare = 0.5f;
 
@@ -60,7 +58,9 @@ float Sign(float value) { return value < 0 ? -1 : 1; }
 
 void ForkliftView::Init() {
   if (!m_agent) Bind();
-  for (Node* part : {m_carSlider, m_gainTr, m_trails}) part->SetActive(false);
+  m_carSlider->SetActive(false);
+  m_trails->SetActive(false);
+  m_gainLabel = Attach<GainLabel>(GetNode().Get("coinCount"));
   RefreshResearchView();
 }
 
@@ -71,8 +71,6 @@ void ForkliftView::Bind() {
   Util::Bind(root, m_brickParent, "Car/Dummy001/Dummy002/BrickParent");
   Util::Bind(root, m_carSlider, "car_slider");
   Util::Bind(root, m_imgFill, "car_slider/Canvas/imgFill");
-  Util::Bind(root, m_gainTr, "coinCount");
-  m_txtGain = m_gainTr->GetComponentInChildren<Text>();
   Util::Bind(root, m_psCash, "Effect_Cash");
   Util::Bind(root, m_psSpawn, "Green01");
   Util::Bind(root, m_trails, "Trails");
@@ -113,12 +111,9 @@ void ForkliftView::RefreshData() {
 }
 
 void ForkliftView::RefreshResearchView() {
-  const auto unlocked = [](int row) {
-    return ResearchMgr::Instance().CheckResearchUnlock(WorldMgr::Instance().CurWorldID(), row);
-  };
-  m_trail2->SetActive(unlocked(kTrailResearch));
-  m_mrDriver->Refresh(unlocked(kDriverResearch));
-  m_mrCar->Refresh(unlocked(kSecondBodyResearch) ? 2 : unlocked(kFirstBodyResearch) ? 1 : 0);
+  m_trail2->SetActive(IsResearched(kTrailResearch));
+  m_mrDriver->Refresh(IsResearched(kDriverResearch));
+  m_mrCar->Refresh(IsResearched(kSecondBodyResearch) ? 2 : IsResearched(kFirstBodyResearch) ? 1 : 0);
 }
 
 void ForkliftView::OnPress() {
@@ -258,7 +253,7 @@ void ForkliftView::Unload() {
   const double gain = OfficeMgr::Instance().Gain(m_curCount);
   Send::SendMsg(SendType::AddOrder, m_curCount);
   m_curCount = 0;
-  ShowGain(gain);
+  m_gainLabel->Show(gain * OfflineMgr::Profit(), DoubleRVMgr::Instance().IncomeMul());
   ShowBox(false);
 
   if (ReserveStation()) {
@@ -289,22 +284,9 @@ void ForkliftView::ShowBox(bool show) {
   if (m_bricksPile) std::exchange(m_bricksPile, nullptr)->Recycle();
   if (!show) return;
   const std::string name = Format("Bricks_{0:00}", m_targetStation->BrickTypeID());
-  m_bricksPile = &ObjectPool::Instance().Get("Brick", name, m_brickParent)->AddMissingComponent<BrickPileProxy>();
+  m_bricksPile = &SpawnPooled("Brick", name, *m_brickParent).AddMissingComponent<BrickPileProxy>();
   m_bricksPile->GetNode().SetLocalScale(1);
   m_bricksPile->ShowBrick(m_curCount);
-}
-
-void ForkliftView::ShowGain(double gain) {
-  const char* doubled = DoubleRVMgr::Instance().InUse() ? "<size=30>x2</size>" : "";
-  m_txtGain->SetText(AcNumMgr::ACNum(gain * OfflineMgr::Profit()) + doubled);
-  m_gainTr->SetActive(true);
-  m_coDelay.Stop();
-  m_coDelay = StartRoutine(HideGainLater());
-}
-
-Routine ForkliftView::HideGainLater() {
-  co_await Seconds{kGainTime};
-  m_gainTr->SetActive(false);
 }
 
 }  // namespace pebblor

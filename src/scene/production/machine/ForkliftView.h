@@ -12,12 +12,12 @@ namespace pebblor {
 class Animator;
 class BrickPileProxy;
 class BuildingPoint;
+class GainLabel;
 class Image;
 class NavAgent;
 class ParticleSystem;
 class ResearchChangeProxy;
 class StationView;
-class Text;
 class TrainCarriageView;
 
 // `ToTrain` also leads to the building site, and `WaitTrain` is the drive home with a load that has no place yet.
@@ -77,8 +77,6 @@ class ForkliftView : public Component {
   void Unload();
 
   void ShowBox(bool show);
-  void ShowGain(double gain);
-  Routine HideGainLater();
 
   ForkliftState m_state = ForkliftState::Idle;
   bool m_isModel = false;
@@ -97,15 +95,13 @@ class ForkliftView : public Component {
   BuildingPoint* m_buildingPoint = nullptr;
   BrickPileProxy* m_bricksPile = nullptr;
   Tween m_tweenerRot;
-  RoutineHandle m_coDelay;
 
   NavAgent* m_agent = nullptr;
   Animator* m_anim = nullptr;
   Node* m_brickParent = nullptr;
   Node* m_carSlider = nullptr;
   Image* m_imgFill = nullptr;
-  Node* m_gainTr = nullptr;
-  Text* m_txtGain = nullptr;
+  GainLabel* m_gainLabel = nullptr;
   ParticleSystem* m_psCash = nullptr;
   ParticleSystem* m_psSpawn = nullptr;
   Node* m_trails = nullptr;

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "framework/ObjectPool.h"
 #include "framework/Util.h"
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
 #include "model/areas/machine/MachineMgr.h"
 #include "model/tutorial/TutorialMgr.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/motion/Animator.h"
 #include "scene/CameraCtrl.h"
@@ -36,12 +34,6 @@ constexpr float kDefaultUnloadTime = 4;
 constexpr Vec3 kMachineUnlockUIOffset{-0.55f, 1.4f, -0.2f};
 constexpr Vec3 kForkliftUnlockUIOffset{-0.36f, 1.425f, -0.5f};
 
-UpgradeUnlockUI* MakeUnlockUI(Node& node) {
-  auto& button = node.AddMissingComponent<UpgradeUnlockUI>();
-  button.Init();
-  return &button;
-}
-
 }  // namespace
 
 void MachineCtrlView::Init() {
@@ -67,29 +59,24 @@ void MachineCtrlView::BindCrane() {
 
 void MachineCtrlView::BindLines() {
   Node& models = GetNode().Get("Models");
-  for (Node& model : models.Children()) {
-    m_machineList.push_back(&model.AddMissingComponent<MachineView>());
-    m_machineList.back()->Init(*this);
-  }
+  for (Node& model : models.Children()) m_machineList.push_back(Attach<MachineView>(model, *this));
   for (Animator* animator : models.GetComponentsInChildren<Animator>()) {
     if (animator->GetNode().Name().find("M1_r") != std::string::npos) animator->SetSpeed(kConveyorSpeed);
   }
-  m_machineUnlockUI = MakeUnlockUI(GetNode().Get("Unlock"));
+  m_machineUnlockUI = Attach<UpgradeUnlockUI>(GetNode().Get("Unlock"));
 
   for (Node& station : GetNode().Get("Stations").Children()) {
-    m_stationList.push_back(&station.AddMissingComponent<StationView>());
-    m_stationList.back()->Init(*this, station.SiblingIndex(), kConveyorSpeed);
+    m_stationList.push_back(Attach<StationView>(station, *this, station.SiblingIndex(), kConveyorSpeed));
   }
   for (Node& entrance : GetNode().Get("Entrance").Children()) {
-    m_entranceList.push_back(&entrance.AddMissingComponent<MachineEntranceView>());
-    m_entranceList.back()->Init(entrance.SiblingIndex(), kConveyorSpeed);
+    m_entranceList.push_back(Attach<MachineEntranceView>(entrance, entrance.SiblingIndex(), kConveyorSpeed));
   }
 }
 
 void MachineCtrlView::BindYard() {
   Util::Bind(GetNode(), m_forkliftPoint, "Carline");
   m_forkliftLineList = ChildrenNamed(*m_forkliftPoint, "Carline");
-  m_forkliftUnlockUI = MakeUnlockUI(m_forkliftPoint->Get("Unlock"));
+  m_forkliftUnlockUI = Attach<UpgradeUnlockUI>(m_forkliftPoint->Get("Unlock"));
 }
 
 void MachineCtrlView::Recycle() {
@@ -106,12 +93,11 @@ void MachineCtrlView::Recycle() {
 
   for (ForkliftView* forklift : m_forkliftList) forklift->Recycle();
   m_forkliftList.clear();
-  ObjectPool::Instance().Recycle(GetNode(), false);
 }
 
 void MachineCtrlView::RefreshMachine(bool init) {
   const float research = m_curMachineInfo->GetResearchProfit(ResearchSkillType::CraneSpeed);
-  m_animCrane->SetSpeed((1 + research) * kCraneSpeed + MachineCtrl::Instance().ExtarSpeedMul());
+  m_animCrane->SetSpeed((1 + research) * kCraneSpeed + MachineCtrl::ExtarSpeedMul());
   RefreshModel(init);
   RefreshForklift(init);
   for (StationView* station : m_stationList) station->RefreshData(init);
@@ -152,7 +138,7 @@ void MachineCtrlView::RefreshForklift(bool init) {
   if (!init && record.Lv() == m_forkliftLv) return;
 
   m_forkliftLv = record.Lv();
-  for (int i = 0; i < lines; ++i) m_forkliftLineList[i]->SetActive(i < count);
+  ShowFirst(m_forkliftLineList, count);
   if (count > 0) {
     m_forkliftUnlockUI->Show(record, m_forkliftLineList[count - 1]->Position() + kForkliftUnlockUIOffset);
   } else {
@@ -161,10 +147,9 @@ void MachineCtrlView::RefreshForklift(bool init) {
 }
 
 void MachineCtrlView::SpawnForklift() {
-  auto& forklift = SpawnWorldModel("Forklift", "Car", *m_forkliftPoint).AddMissingComponent<ForkliftView>();
-  forklift.Init();
-  forklift.SetSpawn(m_forkliftLineList[m_forkliftList.size()]->Position());
-  m_forkliftList.push_back(&forklift);
+  auto* forklift = Attach<ForkliftView>(SpawnWorldModel("Forklift", "Car", *m_forkliftPoint));
+  forklift->SetSpawn(m_forkliftLineList[m_forkliftList.size()]->Position());
+  m_forkliftList.push_back(forklift);
 }
 
 void MachineCtrlView::UnloadTruck(TruckView& truck) {
@@ -271,13 +256,7 @@ void MachineCtrlView::ProductItem(int stationID, int lineID) {
   if (stationID < std::ssize(m_stationList)) m_stationList[stationID]->ProductItem(lineID);
 }
 
-StationView* MachineCtrlView::FindForkliftTarget() const {
-  auto ready = m_stationList | std::views::filter([](const StationView* station) {
-                 return station->CurItemCount() > 0 && !station->InUse();
-               });
-  const int count = static_cast<int>(std::ranges::distance(ready));
-  return count > 0 ? *std::ranges::next(ready.begin(), Random::Range(0, count)) : nullptr;
-}
+StationView* MachineCtrlView::FindForkliftTarget() const { return DrawReadyStation(m_stationList); }
 
 ForkliftView* MachineCtrlView::GetForklift(int index) const {
   if (index < 0 || index >= std::ssize(m_forkliftList)) return nullptr;

@@ -23,9 +23,8 @@ enum class ProductAnimType;
 // bricks that reach the stations come from the production tick there, not from the presses.
 class MachineCtrlView : public AreaView {
  public:
-  void Init();
-  // Ends all that is under way and gives the model back to the pool.
-  void Recycle();
+  void Init() override;
+  void Recycle() override;
 
   MachineInfo& CurMachineInfo() const { return *m_curMachineInfo; }
   // The model of the present machine level, or null.

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/motion/Tween.h"
 #include "scene/CameraCtrl.h"
+#include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
 #include "scene/production/MachineCtrl.h"
 
@@ -31,8 +32,7 @@ Tween ScaleZ(Node& model, float z, float seconds) {
 void MachineEntranceView::Init(int index, float speed) {
   m_index = index;
   m_speed = speed;
-  m_path = &GetNode().Get("Path").AddMissingComponent<LinePathProxy>();
-  m_path->Init();
+  m_path = Attach<LinePathProxy>(GetNode().Get("Path"));
   Node& brickModel = GetNode().Get("Brick_04");
   m_defaultModelPoint = PointData::Local(brickModel);
   brickModel.SetActive(false);

@@ -14,13 +14,13 @@ void MachineView::Init(MachineCtrlView& ctrlView) {
   for (MachineBtnAnimEvent* press : GetNode().GetComponentsInChildren<MachineBtnAnimEvent>()) {
     Animator* animator = press->GetNode().GetComponent<Animator>();
     if (!animator) continue;
-    if (m_btnAnimList.empty()) press->eventAction = [&ctrlView] { ctrlView.ProductBaseBrick(); };
+    if (m_btnAnimList.empty()) press->eventAction = [&ctrlView](int) { ctrlView.ProductBaseBrick(); };
     m_btnAnimList.push_back(animator);
   }
 }
 
 void MachineView::RefreshSpeed(float speed) {
-  for (Animator* press : m_btnAnimList) press->SetSpeed(speed + MachineCtrl::Instance().ExtarSpeedMul());
+  for (Animator* press : m_btnAnimList) press->SetSpeed(speed + MachineCtrl::ExtarSpeedMul());
 }
 
 void MachineView::ShowPsSand(bool show) { m_psSand->SetActive(show); }

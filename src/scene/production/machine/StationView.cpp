@@ -34,10 +34,7 @@ void StationView::Init(MachineCtrlView& ctrlView, int index, float speed) {
   const Node& conveyor = GetNode().Get("M_csd");
   m_txtCount = conveyor.Get("M3_boxtip1").GetComponentInChildren<Text>();
   for (const Node* belt : ChildrenNamed(conveyor, "M1_r008")) m_animTrackList.push_back(belt->GetComponent<Animator>());
-  for (Node* line : ChildrenNamed(GetNode(), "Path")) {
-    m_pathList.push_back(&line->AddMissingComponent<LinePathProxy>());
-    m_pathList.back()->Init();
-  }
+  for (Node* line : ChildrenNamed(GetNode(), "Path")) m_pathList.push_back(Attach<LinePathProxy>(*line));
   Util::Bind(GetNode(), m_animBrick, "Bricks");
   m_brickList = NodesTagged(m_animBrick->GetNode(), "Brick");
 }
@@ -46,7 +43,7 @@ void StationView::RefreshData(bool init) {
   // The machine table may offer fewer levels than the model has stations.
   if (!m_ctrlView->CurMachineInfo().GetStation(m_index)) return;
   const float research = m_ctrlView->CurMachineInfo().GetResearchProfit(ResearchSkillType::TeleportationSpeed);
-  m_productSpeed = m_defaultSpeed * (1 + research) + MachineCtrl::Instance().ExtarSpeedMul();
+  m_productSpeed = m_defaultSpeed * (1 + research) + MachineCtrl::ExtarSpeedMul();
   for (Animator* belt : m_animTrackList) belt->SetSpeed(m_productSpeed * kBeltSpeedMul);
   if (init) m_curItemCount = Info().CurItemCount();
   RefreshItemCount();
@@ -98,7 +95,7 @@ int StationView::ReduceItem(int count) {
 }
 
 void StationView::RefreshItemCount() {
-  for (int i = 0; i < std::ssize(m_brickList); ++i) m_brickList[i]->SetActive(i < m_curItemCount);
+  ShowFirst(m_brickList, m_curItemCount);
   m_txtCount->SetText(Format("{0}/{1}", m_curItemCount, Info().MaxCount()));
 }
 

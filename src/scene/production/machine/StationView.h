@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
-#include "platform/core/Component.h"
+#include "scene/LoadingStation.h"
 #include "scene/production/machine/RidingBrick.h"
 
 namespace pebblor {
@@ -13,9 +13,8 @@ class MachineCtrlView;
 class StationInfo;
 class Text;
 
-// A product station: the conveyor out of the kiln and the pile where forklifts load. StationInfo has the bricks as
-// soon as they are made; the count here catches up when they land, and only that is offered to forklifts.
-class StationView : public Component {
+// A product station: the conveyor out of the kiln and the pile where forklifts load.
+class StationView : public LoadingStation {
  public:
   void Init(MachineCtrlView& ctrlView, int index, float speed);
   // `init` takes the count from the model.
@@ -23,12 +22,7 @@ class StationView : public Component {
   void Recycle();
 
   int BrickTypeID() const;
-  int CurItemCount() const { return m_curItemCount; }
   Vec3 PilePosition() const;
-
-  // A forklift has reserved it.
-  bool InUse() const { return m_inUse; }
-  void SetInUse(bool inUse) { m_inUse = inUse; }
 
   // Sends a batch down that line. A line that the station does not have moves nothing.
   void ProductItem(int lineID);
@@ -44,8 +38,6 @@ class StationView : public Component {
 
   MachineCtrlView* m_ctrlView = nullptr;
   int m_index = 0;
-  int m_curItemCount = 0;
-  bool m_inUse = false;
 
   std::vector<Animator*> m_animTrackList;
   std::vector<LinePathProxy*> m_pathList;

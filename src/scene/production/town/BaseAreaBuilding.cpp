@@ -3,6 +3,7 @@
 #include "framework/ObjectPool.h"
 #include "model/orders/OrderInfo.h"
 #include "scene/SceneScreens.h"
+#include "scene/WorldModel.h"
 #include "scene/production/town/BuildingArea.h"
 #include "scene/production/town/OrderBuildingUI.h"
 
@@ -13,8 +14,7 @@ void BaseAreaBuilding::RefreshUI() {
     RecycleSign();
     return;
   }
-  if (!m_buildingUI) m_buildingUI = ObjectPool::Instance().Get("Building", "OrderBuildingUI", &m_tr);
-  if (!m_buildingUI) return;
+  if (!m_buildingUI) m_buildingUI = &SpawnPooled("Building", "OrderBuildingUI", m_tr);
   m_buildingUI->AddMissingComponent<OrderBuildingUI>().SetClickAction(
       [this] { SceneScreens::Instance().OpenOrderWindow(this); });
 }

@@ -7,6 +7,7 @@
 
 #include "framework/ObjectPool.h"
 #include "platform/core/Time.h"
+#include "scene/NodeQuery.h"
 
 namespace pebblor {
 namespace {
@@ -18,12 +19,6 @@ long LayerOf(const Node& piece) { return ExactValue(piece.Position().y); }
 
 auto PlaceInLayer(const Node* piece) {
   return std::tuple(-ExactValue(piece->Position().z), ExactValue(piece->Position().x));
-}
-
-std::vector<Node*> ChildrenOf(const Node& parent) {
-  std::vector<Node*> children;
-  for (Node& child : parent.Children()) children.push_back(&child);
-  return children;
 }
 
 }  // namespace

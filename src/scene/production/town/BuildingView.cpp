@@ -16,6 +16,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scene/NodeQuery.h"
 #include "scene/RayTriggerProxy.h"
 #include "scene/SceneScreens.h"
 #include "scene/production/town/BuildingModelView.h"
@@ -47,9 +48,7 @@ void BuildingView::OnCreate() {
   Util::OnClick(town.Get<Button>("UI/Unlock/Canvas/Image/Btn"), [this] { OnUnlockClick(); });
   Util::Bind(town, m_psSmoke, "Effect_Smoke");
 
-  for (Node& site : town.Get("Town").Children()) {
-    if (site.Name().find("Bld") != std::string::npos) m_areaList.emplace_back(site);
-  }
+  for (Node* site : ChildrenNamed(town.Get("Town"), "Bld")) m_areaList.emplace_back(*site);
 }
 
 void BuildingView::Init() {

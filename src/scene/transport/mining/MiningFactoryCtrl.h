@@ -1,29 +1,19 @@
 #pragma once
 
-#include "framework/SingletonComponent.h"
-#include "framework/bus/Send.h"
+#include "scene/AreaCtrl.h"
 
 namespace pebblor {
 
 class MiningFactoryCtrlView;
 
 // The scene of the current world's mining factory.
-class MiningFactoryCtrl : public SingletonComponent<MiningFactoryCtrl> {
+class MiningFactoryCtrl : public AreaCtrl<MiningFactoryCtrl, MiningFactoryCtrlView> {
  public:
-  void Init();
-  void StartBattle();
-  // Swaps the model for the current world's.
-  void Recycle();
-
-  // Null before Init.
-  MiningFactoryCtrlView* CtrlView() const { return m_ctrlView; }
+  MiningFactoryCtrl() : AreaCtrl(AreaType::MiningFactory) {}
 
  private:
-  void SpawnModel();
-  void InitMsg();
-
-  MiningFactoryCtrlView* m_ctrlView = nullptr;
-  Listeners m_listeners;
+  AreaView& SpawnModel() override;
+  void InitMsg() override;
 };
 
 }  // namespace pebblor

@@ -1,14 +1,11 @@
 #include "scene/transport/mining/MiningFactoryCtrlView.h"
 
 #include "framework/LocalAssetMgr.h"
-#include "framework/ObjectPool.h"
 #include "framework/SoundMgr.h"
 #include "framework/Util.h"
 #include "model/Screens.h"
 #include "model/areas/mining/MiningFactoryMgr.h"
-#include "model/tutorial/TutorialMgr.h"
 #include "model/worlds/WorldMgr.h"
-#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -27,12 +24,6 @@ constexpr std::string_view kFolder = "MiningFactory";
 constexpr float kQueueGap = 1;
 constexpr Vec3 kUnlockUIOffset{-0.36f, 2, -0.5f};
 
-PathProxy* BindRoad(Node& road) {
-  PathProxy& path = road.AddMissingComponent<PathProxy>();
-  path.Init();
-  return &path;
-}
-
 }  // namespace
 
 void MiningFactoryCtrlView::Init() {
@@ -49,17 +40,15 @@ void MiningFactoryCtrlView::Bind() {
   Util::Bind(root, m_areaTr, "Area");
   Util::Bind(root, m_lockTr, "Lock");
   m_lockTr->Get<Button>("Canvas/Image/Btn").onClick.AddListener([this] { OnUnlockClick(); });
-  m_transportRoad = BindRoad(root.Get("TransportSpline"));
-  m_leaveRoad = BindRoad(root.Get("LeaveSpline"));
-  m_excavatorUnlockUI = &m_areaTr->Get("ExcavatorUnlockUI").AddMissingComponent<UpgradeUnlockUI>();
-  m_excavatorUnlockUI->Init();
+  m_transportRoad = Attach<PathProxy>(root.Get("TransportSpline"));
+  m_leaveRoad = Attach<PathProxy>(root.Get("LeaveSpline"));
+  m_excavatorUnlockUI = Attach<UpgradeUnlockUI>(m_areaTr->Get("ExcavatorUnlockUI"));
   m_materConveyor = LocalAssetMgr::Load_Material("Material", "conveyor");
 
   m_modelList = ChildrenOf(m_areaTr->Get("MiningFactory/Model"));
   m_excavatorPointList = ChildrenOf(m_areaTr->Get("MiningFactory/CarPoints"));
   for (Node& station : m_areaTr->Get("MiningFactory/Stations").Children()) {
-    m_stationList.push_back(&station.AddMissingComponent<MiningFactoryStationView>());
-    m_stationList.back()->Init(station.SiblingIndex());
+    m_stationList.push_back(Attach<MiningFactoryStationView>(station, station.SiblingIndex()));
   }
   for (std::size_t number = 1; number <= m_curInfo->BuildingList().size(); ++number) {
     m_buildingList.push_back(
@@ -79,7 +68,6 @@ void MiningFactoryCtrlView::PickBuildingModels(int modelID) {
 void MiningFactoryCtrlView::StartBattle() {
   Refresh(true);
   RefreshBuilding();
-  RefreshArrow();
 }
 
 void MiningFactoryCtrlView::Recycle() {
@@ -89,7 +77,6 @@ void MiningFactoryCtrlView::Recycle() {
   m_truckList.clear();
   m_waitLoadTruckList.clear();
   m_excavatorList.clear();
-  ObjectPool::Instance().Recycle(GetNode(), false);
 }
 
 void MiningFactoryCtrlView::Refresh(bool init) {
@@ -160,13 +147,7 @@ MiningFactoryExcavatorView* MiningFactoryCtrlView::GetLastExcavator() const {
   return nullptr;
 }
 
-MiningFactoryStationView* MiningFactoryCtrlView::FindForkliftTarget() const {
-  auto ready = m_stationList | std::views::filter([](const MiningFactoryStationView* station) {
-                 return station->CurItemCount() > 0 && !station->InUse();
-               });
-  const int count = static_cast<int>(std::ranges::distance(ready));
-  return count > 0 ? *std::next(ready.begin(), Random::Range(0, count)) : nullptr;
-}
+MiningFactoryStationView* MiningFactoryCtrlView::FindForkliftTarget() const { return DrawReadyStation(m_stationList); }
 
 MiningFactoryTruckView* MiningFactoryCtrlView::FindWaitLoadTruck() const {
   const auto found = std::ranges::find_if(m_waitLoadTruckList, &MiningFactoryTruckView::CanLoad);
@@ -186,7 +167,7 @@ void MiningFactoryCtrlView::OnUpdate() {
 }
 
 void MiningFactoryCtrlView::OnTap() {
-  if (!TutorialMgr::InBaseTutorial() && m_curInfo->IsUnlock()) GotoTarget();
+  if (m_curInfo->IsUnlock()) AreaView::OnTap();
 }
 
 void MiningFactoryCtrlView::OnUnlockClick() {

@@ -20,9 +20,9 @@ class UpgradeUnlockUI;
 // and the queue of gem trucks.
 class MiningFactoryCtrlView : public AreaView {
  public:
-  void Init();
-  void StartBattle();
-  void Recycle();
+  void Init() override;
+  void StartBattle() override;
+  void Recycle() override;
 
   // Lays the area out for the present levels. `init` also takes the stations' gems from the model.
   void Refresh(bool init);

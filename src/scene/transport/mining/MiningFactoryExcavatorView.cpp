@@ -1,8 +1,6 @@
 #include "scene/transport/mining/MiningFactoryExcavatorView.h"
 
-#include "framework/AcNumMgr.h"
 #include "framework/ObjectPool.h"
-#include "framework/TimeDelayCtrl.h"
 #include "framework/Util.h"
 #include "framework/components/AnimEvent.h"
 #include "model/areas/mining/MiningFactoryInfo.h"
@@ -11,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/motion/Animator.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/ui/Text.h"
+#include "scene/GainLabel.h"
 #include "scene/NodeQuery.h"
 #include "scene/transport/mining/MiningFactoryCtrlView.h"
 #include "scene/transport/mining/MiningFactoryStationView.h"
@@ -25,7 +23,6 @@ constexpr float kMoveSpeed = 1;
 constexpr float kIdleTime = 1;
 constexpr float kTurnTime = 0.5f;
 constexpr float kTippingTime = 0.8f;
-constexpr float kLabelTime = 1;
 // Where it stands to reach a box, and a truck; and where it turns in to park.
 constexpr Vec3 kFromBox{0, 0, -1};
 constexpr Vec3 kFromTruck{0.85f, 0, 0};
@@ -37,8 +34,8 @@ constexpr float kFacingRoad = -90;
 
 void MiningFactoryExcavatorView::OnCreate() {
   Util::Bind(GetNode(), m_anim, "MiningCar");
-  Util::Bind(GetNode(), m_gainTr, "coinCount");
-  m_gainTr->SetActive(false);
+  m_maxLoadingTime = m_anim->ClipLength("MiningCar_work01");
+  m_maxUnloadingTime = m_anim->ClipLength("MiningCar_work02");
   Node& car = m_anim->GetNode();
   car.AddMissingComponent<AnimEvent>().action = [this](const std::string& name) { AnimEventCallback(name); };
   m_itemList =
@@ -48,6 +45,7 @@ void MiningFactoryExcavatorView::OnCreate() {
 void MiningFactoryExcavatorView::Spawn(MiningFactoryCtrlView& ctrlView, Vec3 spawnPos) {
   m_ctrlView = &ctrlView;
   m_spawnPos = spawnPos;
+  m_gainLabel = Attach<GainLabel>(GetNode().Get("coinCount"));
   GetNode().SetPosition(spawnPos);
   GetNode().SetEuler({0, kFacingRoad, 0});
   m_curItemCount = 0;
@@ -69,10 +67,10 @@ void MiningFactoryExcavatorView::OnUpdate() {
   if (m_state == State::Idle) {
     if (m_curTime >= kIdleTime) LookForWork();
   } else if (m_state == State::Load) {
-    if (m_curTime >= m_anim->ClipLength("MiningCar_work01")) FinishLoading();
+    if (m_curTime >= m_maxLoadingTime) FinishLoading();
   } else if (m_state == State::Unload) {
     ShowTipping();
-    if (m_curTime >= m_anim->ClipLength("MiningCar_work02")) FinishUnloading();
+    if (m_curTime >= m_maxUnloadingTime) FinishUnloading();
   }
 }
 
@@ -148,12 +146,8 @@ void MiningFactoryExcavatorView::FinishUnloading() {
 
 void MiningFactoryExcavatorView::Sell() {
   GetNode().Get<ParticleSystem>("Effect_Cash").Play();
-  std::string label = AcNumMgr::ACNum(m_ctrlView->CurInfo().Gain(std::exchange(m_curItemCount, 0)));
-  const float multiplier = (DoubleRVMgr::Instance().InUse() ? 2 : 1) * OfflineMgr::Profit();
-  if (multiplier > 1) label += Format("<size=30>x{0}</size>", multiplier);
-  m_gainTr->GetComponentInChildren<Text>()->SetText(label);
-  m_gainTr->SetActive(true);
-  TimeDelayCtrl::Instance().AddDelay(kLabelTime, [this] { m_gainTr->SetActive(false); });
+  const double gain = m_ctrlView->CurInfo().Gain(std::exchange(m_curItemCount, 0));
+  m_gainLabel->Show(gain, DoubleRVMgr::Instance().IncomeMul() * OfflineMgr::Profit());
   ShowFirst(m_itemList, 0);
 }
 

@@ -8,6 +8,7 @@
 namespace pebblor {
 
 class Animator;
+class GainLabel;
 class MiningFactoryCtrlView;
 class MiningFactoryStationView;
 class MiningFactoryTruckView;
@@ -51,10 +52,13 @@ class MiningFactoryExcavatorView : public Component {
 
   MiningFactoryCtrlView* m_ctrlView = nullptr;
   Animator* m_anim = nullptr;
-  Node* m_gainTr = nullptr;
+  GainLabel* m_gainLabel = nullptr;
   std::vector<Node*> m_itemList;
   Vec3 m_spawnPos{0};
   bool m_isModel = false;
+  // The lengths of its two clips.
+  float m_maxLoadingTime = 0;
+  float m_maxUnloadingTime = 0;
 
   State m_state = State::Idle;
   float m_curTime = 0;

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "scene/LoadingStation.h"
 
 namespace pebblor {
 
@@ -17,23 +17,18 @@ class Text;
 void ShowSpeedStep(std::span<Node* const> steps, const MiningFactoryInfo& info);
 
 // A gem line: ore rides its belt, turns into a gem half way and drops into its box, where loaders fetch it.
-class MiningFactoryStationView : public Component {
+class MiningFactoryStationView : public LoadingStation {
  public:
   void Init(int index);
   void RefreshGround(int modelID) const;
-  // `init` takes the count from the model, which otherwise runs ahead by what is still riding.
+  // `init` takes the count from the model.
   void RefreshData(MiningFactoryInfo& info, bool init);
   void Recycle();
 
   void ProductItem();
-  int CurItemCount() const { return m_curItemCount; }
   // Returns how many there were to take.
   int ReduceItem(int count);
   Vec3 BoxPosition() const;
-
-  // A loader has reserved it.
-  bool InUse() const { return m_inUse; }
-  void SetInUse(bool inUse) { m_inUse = inUse; }
 
  private:
   struct MiningFactoryProductView {
@@ -57,8 +52,6 @@ class MiningFactoryStationView : public Component {
   float m_totalDistance = 0;
   // The one nearest to the box first.
   std::deque<MiningFactoryProductView> m_productList;
-  int m_curItemCount = 0;
-  bool m_inUse = false;
 };
 
 }  // namespace pebblor

@@ -62,9 +62,7 @@ void MiningFactoryTruckView::OnUpdate() {
 
 void MiningFactoryTruckView::Place() {
   const PathProxy& road = m_state == Leave ? m_ctrlView->LeaveRoad() : m_ctrlView->TransportRoad();
-  const PointData point = road.GetPoint(m_curDis, m_progress);
-  GetNode().SetPosition(point.pos);
-  GetNode().SetEuler(point.euler);
+  SetPose(GetNode(), road.GetPoint(m_curDis, m_progress));
 }
 
 void MiningFactoryTruckView::NextState() {

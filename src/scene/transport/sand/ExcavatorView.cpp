@@ -11,7 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
-#include "scene/transport/sand/ExcavatorAnimEvent.h"
+#include "scene/AnimEventRelay.h"
 #include "scene/transport/sand/SandCtrlView.h"
 #include "scene/transport/sand/SandGroupView.h"
 #include "scene/transport/sand/SandPileView.h"
@@ -26,7 +26,10 @@ constexpr float kSmoothTime = 1;
 constexpr float kBaseUnloadTime = 4;
 
 constexpr float kDigYaw = 90;
+
+// The arm's clips send this when it starts to dig, and any other number when it stops.
 constexpr int kDigStartEvent = 1;
+using ExcavatorAnimEvent = AnimEventRelay<int>;
 
 constexpr PointData kMinSandData{.pos = {0, 0.03f, 2.8f}, .scale = {1, 0.67f, 0.1f}};
 constexpr PointData kMaxSandData{.pos = {0, 1.25f, 2.8f}};
@@ -67,6 +70,7 @@ void ExcavatorView::Recycle() {
   m_targetPile = m_lastPile = nullptr;
   m_pathList.clear();
   m_tweenerRot.Kill();
+  m_tapBoost.Stop();
   m_velocity = Vec3(0);
   m_curTime = m_curSandCount = m_lastSandCount = 0;
   m_curGetPileSand = 0;

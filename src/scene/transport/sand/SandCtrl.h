@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/SingletonComponent.h"
-#include "framework/bus/Send.h"
+#include "scene/AreaCtrl.h"
 
 namespace pebblor {
 
@@ -9,15 +8,11 @@ class ExcavatorView;
 class SandCtrlView;
 
 // The scene of the current world's sand area: a pit with excavators, or open water with dredgers.
-class SandCtrl : public SingletonComponent<SandCtrl> {
+class SandCtrl : public AreaCtrl<SandCtrl, SandCtrlView> {
  public:
-  void Init();
-  void StartBattle();
-  // Swaps the model for the current world's.
-  void Recycle();
+  SandCtrl() : AreaCtrl(AreaType::Sand) {}
 
-  // Without a view, as before Init, all below do nothing or yield null.
-  SandCtrlView* CtrlView() const { return m_ctrlView; }
+  // Before Init, all of these do nothing or yield null.
   void SetShipWork();
   // The excavator that a waiting truck is to serve.
   ExcavatorView* CanUseExcavator();
@@ -30,11 +25,8 @@ class SandCtrl : public SingletonComponent<SandCtrl> {
   Node* GetShipLookTarget() const;
 
  private:
-  void SpawnModel();
-  void InitMsg();
-
-  SandCtrlView* m_ctrlView = nullptr;
-  Listeners m_listeners;
+  AreaView& SpawnModel() override;
+  void InitMsg() override;
 };
 
 }  // namespace pebblor

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "framework/ObjectPool.h"
 #include "model/areas/sand/SandMgr.h"
+#include "scene/NodeQuery.h"
 #include "scene/WorldModel.h"
 #include "scene/transport/sand/ExcavatorView.h"
 #include "scene/transport/sand/SandGroupView.h"
@@ -21,19 +21,10 @@ void SandCtrlView::Init() {
 }
 
 void SandCtrlView::BindWorkplaces() {
-  for (Node& child : GetNode().Children()) {
-    if (child.Name().find("Group") == std::string::npos) continue;
-    SandGroupView& group = child.AddMissingComponent<SandGroupView>();
-    group.Init(static_cast<int>(m_groupViews.size()));
-    m_groupViews.push_back(&group);
+  for (Node* group : ChildrenNamed(GetNode(), "Group")) {
+    m_groupViews.push_back(Attach<SandGroupView>(*group, static_cast<int>(m_groupViews.size())));
   }
-  m_shipView = &GetNode().Get("ShipRoot").AddMissingComponent<ShipView>();
-  m_shipView->Init(*this);
-}
-
-void SandCtrlView::StartBattle() {
-  RefreshExcavators();
-  RefreshArrow();
+  m_shipView = Attach<ShipView>(GetNode().Get("ShipRoot"), *this);
 }
 
 void SandCtrlView::Recycle() {
@@ -42,7 +33,6 @@ void SandCtrlView::Recycle() {
   m_excavatorViews.clear();
   m_waitUnloadList.clear();
   if (m_shipView) m_shipView->Recycle();
-  ObjectPool::Instance().Recycle(GetNode(), false);
 }
 
 void SandCtrlView::RefreshExcavators() {
@@ -54,9 +44,7 @@ void SandCtrlView::RefreshExcavators() {
 }
 
 ExcavatorView& SandCtrlView::SpawnExcavator() {
-  auto& excavator = SpawnWorldModel("Excavator", "Excavator", GetNode()).AddMissingComponent<ExcavatorView>();
-  excavator.Init(*this);
-  return excavator;
+  return *Attach<ExcavatorView>(SpawnWorldModel("Excavator", "Excavator", GetNode()), *this);
 }
 
 SandPileView* SandCtrlView::GetCanUsePile(bool init) {

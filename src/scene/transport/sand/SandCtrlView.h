@@ -16,10 +16,10 @@ class ShipView;
 // The sand pit's model: it hands piles to excavators, and excavators to trucks.
 class SandCtrlView : public AreaView {
  public:
-  void Init();
-  void StartBattle();
-  // Fills the piles, and gives the excavators and the model back to the pool.
-  void Recycle();
+  void Init() override;
+  void StartBattle() override { RefreshExcavators(); }
+  // The piles are full again.
+  void Recycle() override;
 
   const SandInfo& CurSandInfo() const { return *m_curSandInfo; }
   // In the order that they were bought.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/NodeQuery.h"
 #include "scene/transport/sand/SandCtrl.h"
 #include "scene/transport/sand/SandPileView.h"
 
@@ -10,11 +11,7 @@ namespace pebblor {
 void SandGroupView::Init(int index) {
   m_index = index;
   m_exitPos = GetNode().Get("Exit").Position();
-  for (Node& child : GetNode().Children()) {
-    if (child.Name().find("Pile") != std::string::npos) {
-      m_pileList.push_back(&child.AddMissingComponent<SandPileView>());
-    }
-  }
+  for (Node* pile : ChildrenNamed(GetNode(), "Pile")) m_pileList.push_back(&pile->AddMissingComponent<SandPileView>());
   for (SandPileView* pile : m_pileList) pile->Init(*this);
 }
 

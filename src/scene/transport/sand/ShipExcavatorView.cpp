@@ -7,7 +7,9 @@
 #include "platform/motion/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
+#include "scene/SandPuff.h"
 #include "scene/transport/sand/SandCtrlView.h"
 
 namespace pebblor {
@@ -35,7 +37,6 @@ void ShipExcavatorView::BindParts() {
   Util::Bind(node, m_anim, "Ship/Bone001");
   Util::Bind(node, m_rotateProxy, "Ship/Bone001/Bone002/Bone003");
   Util::Bind(node, m_imgFill, "ship_slider/Canvas/imgFill");
-  Util::Bind(node, m_psProductSand, "Smoke_Sand01");
   Util::Bind(node, m_psUnLoadSand, "Smoke_Sand02");
   Util::Bind(node, m_psRestingSand, "Smoke_Sand03");
   Util::Bind(node, m_psTrail, "ship_trail");
@@ -43,23 +44,20 @@ void ShipExcavatorView::BindParts() {
   m_trails->SetActive(false);
   m_sand = SandLoad(node.Get("Ship/S/Sand"), kMinSandData, kMaxSandData);
   m_rotSpeed = m_rotateProxy->Speed();
-  m_sandPath = &node.Get("Ship/Sand/Path").AddMissingComponent<LinePathProxy>();
-  m_sandPath->Init();
+  m_sandPath = Attach<LinePathProxy>(node.Get("Ship/Sand/Path"));
+  m_psProductSand = Attach<SandPuff>(node.Get("Smoke_Sand01"));
 }
 
 void ShipExcavatorView::Recycle() {
   for (ShipProductView& product : m_productViews) product.Recycle();
   m_productTimer.Reset();
-  m_curSandPsTime = 0;
   m_path = nullptr;
   ExcavatorView::Recycle();
 }
 
 void ShipExcavatorView::SetPath(LinePathProxy& lane) {
   m_path = &lane;
-  const PointData start = lane.GetPoint(0);
-  GetNode().SetPosition(start.pos);
-  GetNode().SetEuler(start.euler);
+  SetPose(GetNode(), lane.GetPoint(0));
   ChangeState(ExcavatorState::Working);
 }
 
@@ -141,10 +139,6 @@ void ShipExcavatorView::SetCutting(bool cutting) {
 void ShipExcavatorView::SpinCutter(bool fast) { m_rotateProxy->SetSpeed(fast ? m_rotSpeed : m_rotSpeed * kIdleSpin); }
 
 void ShipExcavatorView::UpdateProducts() {
-  if (m_curSandPsTime > 0) {
-    m_curSandPsTime -= Time::Delta();
-    if (m_curSandPsTime <= 0) m_psProductSand->Stop();
-  }
   for (ShipProductView& product : m_productViews) {
     if (product.m_Update()) RecycleProduct();
   }
@@ -156,8 +150,7 @@ void ShipExcavatorView::Product() {
 }
 
 void ShipExcavatorView::RecycleProduct() {
-  if (!m_psProductSand->IsPlaying()) m_psProductSand->Play();
-  m_curSandPsTime = kSandPsTime;
+  m_psProductSand->Feed();
   // While it pours, the ship sets what shows.
   if (UnloadState() != ExcavatorUnLoadState::UnLoading) ShowLoad();
 }

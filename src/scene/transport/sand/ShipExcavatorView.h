@@ -10,6 +10,7 @@ namespace pebblor {
 
 class LinePathProxy;
 class RotateProxy;
+class SandPuff;
 
 // A dredger: it fills while it creeps along its own lane, then sails back to the start. Sand ships empty it.
 class ShipExcavatorView : public ExcavatorView {
@@ -23,9 +24,8 @@ class ShipExcavatorView : public ExcavatorView {
   Vec3 LaneStart() const;
 
  private:
-  // Seconds between lumps, and that the puff of one lasts.
+  // Seconds between lumps.
   static constexpr float kProductTime = 0.25f;
-  static constexpr float kSandPsTime = 0.25f;
 
   bool HasWorkplace() const override { return m_path != nullptr; }
   void PlayPsUnload(bool play) override;
@@ -46,12 +46,11 @@ class ShipExcavatorView : public ExcavatorView {
   LinePathProxy* m_sandPath = nullptr;
   RotateProxy* m_rotateProxy = nullptr;
   Vec3 m_rotSpeed{0};
-  ParticleSystem* m_psProductSand = nullptr;
+  SandPuff* m_psProductSand = nullptr;
   ParticleSystem* m_psRestingSand = nullptr;
   ParticleSystem* m_psTrail = nullptr;
   std::vector<ShipProductView> m_productViews;
   IntervalTimer m_productTimer{kProductTime};
-  float m_curSandPsTime = 0;
 };
 
 }  // namespace pebblor

@@ -4,6 +4,7 @@
 #include "framework/PointData.h"
 #include "platform/core/Time.h"
 #include "scene/PathProxy.h"
+#include "scene/WorldModel.h"
 
 namespace pebblor {
 namespace {
@@ -13,8 +14,7 @@ constexpr float kRideTime = 2;
 }  // namespace
 
 void ShipProductView::Launch() {
-  m_model = ObjectPool::Instance().Get("AutoArea", "Product_ship", m_chute->GetNode().Parent());
-  if (!m_model) return;
+  m_model = &SpawnPooled("AutoArea", "Product_ship", *m_chute->GetNode().Parent());
   m_model->SetLocalScale(1);
   m_curTime = 0;
   Place();

@@ -1,5 +1,6 @@
 #include "scene/transport/sand/WaterSandCtrlView.h"
 
+#include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
 #include "scene/WorldModel.h"
 #include "scene/transport/sand/ShipExcavatorView.h"
@@ -7,16 +8,11 @@
 namespace pebblor {
 
 void WaterSandCtrlView::BindWorkplaces() {
-  for (Node& child : GetNode().Children()) {
-    if (child.Name().find("Path") == std::string::npos) continue;
-    m_pathList.push_back(&child.AddMissingComponent<LinePathProxy>());
-    m_pathList.back()->Init();
-  }
+  for (Node* lane : ChildrenNamed(GetNode(), "Path")) m_pathList.push_back(Attach<LinePathProxy>(*lane));
 }
 
 ExcavatorView& WaterSandCtrlView::SpawnExcavator() {
-  auto& dredger = SpawnWorldModel("Excavator", "ShipExcavator", GetNode()).AddMissingComponent<ShipExcavatorView>();
-  dredger.Init(*this);
+  auto& dredger = *Attach<ShipExcavatorView>(SpawnWorldModel("Excavator", "ShipExcavator", GetNode()), *this);
   const std::size_t lane = Excavators().size();
   if (lane < m_pathList.size()) dredger.SetPath(*m_pathList[lane]);
   return dredger;

@@ -4,6 +4,8 @@
 
 #include "framework/ObjectPool.h"
 #include "framework/ToolMgr.h"
+#include "scene/NodeQuery.h"
+#include "scene/WorldModel.h"
 #include "scene/transport/train/TrainCtrlView.h"
 
 namespace pebblor {
@@ -14,12 +16,9 @@ constexpr int kBrickShades = 2;
 
 }  // namespace
 
-TrainCarriageView::TrainCarriageView(TrainView& train, Node& go) : m_trainView(&train), m_go(&go) {
-  for (Node* place : go.Descendants()) {
-    if (place->Tag() != "Brick") continue;
-    place->SetActive(false);
-    m_baseBrickList.push_back(place);
-  }
+TrainCarriageView::TrainCarriageView(TrainView& train, Node& go)
+    : m_trainView(&train), m_go(&go), m_baseBrickList(NodesTagged(go, "Brick")) {
+  ShowFirst(m_baseBrickList, 0);
 }
 
 void TrainCarriageView::Use(bool use, int brickTypeID, int brickCount) {
@@ -35,8 +34,7 @@ void TrainCarriageView::AddBrick(int typeID, int count) {
   const int end = std::min(m_curBrick + count, static_cast<int>(m_baseBrickList.size()));
   for (int i = m_curBrick; i < end; ++i) {
     const std::string name = fmt::format("Brick_{:02}_{}", typeID, ToolMgr::RangeWithMax(1, kBrickShades));
-    Node* brick = ObjectPool::Instance().Get("Brick", name, m_go);
-    if (!brick) break;
+    Node* brick = &SpawnPooled("Brick", name, *m_go);
     const Node& place = *m_baseBrickList[i];
     brick->SetPosition(place.Position());
     brick->SetRotation(place.Rotation());

@@ -1,5 +1,6 @@
 #include "scene/transport/train/TrainCtrl.h"
 
+#include "scene/NodeQuery.h"
 #include "scene/WorldModel.h"
 
 namespace pebblor {
@@ -13,10 +14,7 @@ TrainView* TrainCtrl::GetCanUseTrainView(Vec3 forkliftPos) const {
   return m_ctrlView ? m_ctrlView->GetCanUseTrainView(forkliftPos) : nullptr;
 }
 
-void TrainCtrl::SpawnModel() {
-  m_ctrlView = &SpawnWorldModel("Train", "TrainCtrl", GetNode()).AddMissingComponent<TrainCtrlView>();
-  m_ctrlView->Init();
-}
+void TrainCtrl::SpawnModel() { m_ctrlView = Attach<TrainCtrlView>(SpawnWorldModel("Train", "TrainCtrl", GetNode())); }
 
 void TrainCtrl::InitMsg() {
   m_listeners.Add(SendType::MachineUpgrade, [this] { m_ctrlView->Refresh(); });

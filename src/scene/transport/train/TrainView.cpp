@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/NodeQuery.h"
 #include "scene/transport/train/TrainCtrlView.h"
 
 namespace pebblor {
@@ -20,9 +21,7 @@ constexpr float kArrivedDistance = 0.01f;
 
 TrainView::TrainView(TrainCtrlView& ctrlView, Node& go, int index)
     : m_ctrlView(ctrlView), m_go(go), m_pos(go.Position()), m_curPosID(index) {
-  for (Node& child : go.Get("Carriages").Children()) {
-    if (child.Name().find("Carriage") != std::string::npos) m_carriageList.emplace_back(*this, child);
-  }
+  for (Node* carriage : ChildrenNamed(go.Get("Carriages"), "Carriage")) m_carriageList.emplace_back(*this, *carriage);
 }
 
 bool TrainView::IsFull() const { return std::ranges::all_of(m_carriageList, &TrainCarriageView::IsFull); }

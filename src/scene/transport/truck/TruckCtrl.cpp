@@ -1,23 +1,12 @@
 #include "scene/transport/truck/TruckCtrl.h"
 
-#include "model/areas/AreaTypes.h"
-#include "model/worlds/WorldMgr.h"
 #include "scene/HelicopterProxy.h"
-#include "scene/WorldModel.h"
 #include "scene/transport/truck/WaterShipCtrlView.h"
 
 namespace pebblor {
 
-void TruckCtrl::Init() {
-  SpawnModel();
-  InitMsg();
-}
-
-void TruckCtrl::SpawnModel() {
-  Node& model = SpawnWorldModel("Truck", "TruckCtrl", GetNode());
-  m_ctrlView = WorldMgr::Instance().CurWorldType() == WorldType::Water ? &model.AddMissingComponent<WaterShipCtrlView>()
-                                                                       : &model.AddMissingComponent<TruckCtrlView>();
-  m_ctrlView->Init();
+AreaView& TruckCtrl::SpawnModel() {
+  return AddView<WaterShipCtrlView>(SpawnWorldModel("Truck", "TruckCtrl", GetNode()));
 }
 
 void TruckCtrl::InitMsg() {
@@ -26,25 +15,7 @@ void TruckCtrl::InitMsg() {
   }
   m_listeners.Add(SendType::ShowAircraft, [this] { m_ctrlView->Helicopter().Show(); });
   m_listeners.Add(SendType::HideAircraft, [this] { m_ctrlView->Helicopter().Hide(); });
-  m_listeners.Add(SendType::GoldChange, [this] { m_ctrlView->RefreshArrow(); });
-  m_listeners.Add(SendType::OfficeUpgradeEffect, [this] { m_ctrlView->PlayUpgradeEffect(); });
   m_listeners.Add(SendType::ResearchUnlock, [this] { m_ctrlView->RefreshResearchView(); });
-  m_listeners.Add(SendType::AreaLvUp, [this](AreaType area) {
-    if (area != AreaType::Office) return;
-    m_ctrlView->RefreshArrow();
-    m_ctrlView->PlayUpgradeEffect();
-  });
-}
-
-void TruckCtrl::StartBattle() {
-  if (!m_ctrlView) return;
-  m_ctrlView->RefreshTruck();
-  m_ctrlView->RefreshArrow();
-}
-
-void TruckCtrl::Recycle() {
-  if (m_ctrlView) m_ctrlView->Recycle();
-  SpawnModel();
 }
 
 TruckView* TruckCtrl::GetFirstTruck() const {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "framework/ObjectPool.h"
 #include "model/areas/office/OfficeMgr.h"
 #include "model/areas/sand/SandMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "model/worlds/WorldMgr.h"
-#include "platform/content/Props.h"
 #include "scene/HelicopterProxy.h"
+#include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
+#include "scene/WorldModel.h"
 #include "scene/transport/sand/SandCtrl.h"
 #include "scene/transport/truck/TruckView.h"
 
@@ -18,12 +18,6 @@ namespace {
 
 // What a truck that has caught up with the one before it in the queue counts as its gap.
 constexpr float kNoGap = 0.1f;
-
-PathProxy& BindPath(Node& node) {
-  PathProxy& path = node.AddMissingComponent<PathProxy>();
-  path.Init();
-  return path;
-}
 
 }  // namespace
 
@@ -34,10 +28,9 @@ void TruckCtrlView::Init() {
 }
 
 void TruckCtrlView::BindParts() {
-  m_transportPath = &BindPath(GetNode().Get("TransportSpline"));
-  m_exitPath = &BindPath(GetNode().Get("ExitSpline"));
-  m_helicopter = &GetNode().Get("Helicopter").AddMissingComponent<HelicopterProxy>();
-  m_helicopter->Init();
+  m_transportPath = Attach<PathProxy>(GetNode().Get("TransportSpline"));
+  m_exitPath = Attach<PathProxy>(GetNode().Get("ExitSpline"));
+  m_helicopter = Attach<HelicopterProxy>(GetNode().Get("Helicopter"));
   BindArea(AreaType::Office);
 }
 
@@ -48,7 +41,6 @@ void TruckCtrlView::Recycle() {
   m_waitLoadTruckList.clear();
   m_checkTimer.Reset();
   m_helicopter->Recycle();
-  ObjectPool::Instance().Recycle(GetNode(), false);
 }
 
 const PathProxy& TruckCtrlView::GetSpline(TruckPathType type) const {
@@ -70,11 +62,7 @@ void TruckCtrlView::RefreshTruck() {
 TruckView& TruckCtrlView::SpawnTruck() {
   const bool high = TutorialMgr::InBaseTutorial();
   const std::string name = fmt::format("Truck_{}{}", WorldMgr::Instance().GetWorldModelID(), high ? "_high" : "");
-  Node* model = ObjectPool::Instance().Get("Truck", name, &GetNode());
-  if (!model) throw ContentError(fmt::format("There is no template {}", name));
-  TruckView& truck = model->AddMissingComponent<TruckView>();
-  truck.Init(*this, high);
-  return truck;
+  return *Attach<TruckView>(SpawnPooled("Truck", name, GetNode()), *this, high);
 }
 
 void TruckCtrlView::RefreshResearchView() {

@@ -19,9 +19,9 @@ enum class TruckPathType { Transport, Exit };
 // The truck area's model: it sends idle trucks to excavators, and keeps trucks apart on the roads.
 class TruckCtrlView : public AreaView {
  public:
-  void Init();
-  // Gives the trucks and the model back to the pool.
-  void Recycle();
+  void Init() override;
+  void StartBattle() override { RefreshTruck(); }
+  void Recycle() override;
 
   const OfficeInfo& CurOfficeInfo() const { return *m_curOfficeInfo; }
   const PathProxy& GetSpline(TruckPathType type) const;

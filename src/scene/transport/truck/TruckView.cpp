@@ -9,12 +9,13 @@
 #include "framework/components/RotateProxy.h"
 #include "model/areas/office/OfficeMgr.h"
 #include "model/boosts/ADUpMgr.h"
-#include "model/research/ResearchMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
+#include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
 #include "scene/ResearchChangeProxy.h"
+#include "scene/WorldModel.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/transport/sand/ExcavatorView.h"
 #include "scene/transport/sand/SandGroupView.h"
@@ -76,13 +77,14 @@ void TruckView::Spawn(int offset) {
   Enter(TruckState::Exit);
   const float share = Clamp01(1 - kSpawnSpacing * static_cast<float>(offset));
   m_curDis = road.TotalLength() * share;
-  SetPose(road.GetPoint(share));
+  SetPose(GetNode(), road.GetPoint(share));
 }
 
 void TruckView::Recycle() {
   Enter(TruckState::Idle);
   m_targetExcavator = nullptr;
   m_curLoadingTime = 0;
+  m_tapBoost.Stop();
   m_tweenerMove.Kill();
   m_tweenerRot.Kill();
   ObjectPool::Instance().Recycle(GetNode());
@@ -97,12 +99,9 @@ void TruckView::RefreshData() {
 }
 
 void TruckView::RefreshResearchView() {
-  const auto unlocked = [this](int row) {
-    return ResearchMgr::Instance().CheckResearchUnlock(m_ctrlView->CurOfficeInfo().WorldID(), row);
-  };
-  if (m_trail2) m_trail2->SetActive(unlocked(kTrailResearch));
-  m_mrCar->Refresh(unlocked(kBodyResearch));
-  for (ResearchChangeProxy* wheel : m_mrWheelList) wheel->Refresh(unlocked(kWheelResearch));
+  if (m_trail2) m_trail2->SetActive(IsResearched(kTrailResearch));
+  m_mrCar->Refresh(IsResearched(kBodyResearch));
+  for (ResearchChangeProxy* wheel : m_mrWheelList) wheel->Refresh(IsResearched(kWheelResearch));
 }
 
 void TruckView::PlaySpawnFx() {
@@ -242,7 +241,7 @@ void TruckView::SetBezier(const WayPoints& points) {
 
 void TruckView::FollowBezier() {
   m_curDis = std::min(m_curDis + Time::Delta() * m_speed, m_bezierLength);
-  SetPose(MyBezier::InterpCurvePath(m_bezierPath, m_curDis));
+  SetPose(GetNode(), MyBezier::InterpCurvePath(m_bezierPath, m_curDis));
   const bool arrived = m_curDis >= m_bezierLength;
   SetWheel(!arrived);
   if (arrived && (m_state == TruckState::ToTransport || m_targetExcavator->CanUnload())) NextState();
@@ -293,7 +292,7 @@ void TruckView::MoveInPath() {
       m_ctrlView->GetSpline(m_state == TruckState::Exit ? TruckPathType::Exit : TruckPathType::Transport);
   m_curDis += Time::Delta() * m_speed;
   float progress = 0;
-  SetPose(road.GetPoint(m_curDis, progress));
+  SetPose(GetNode(), road.GetPoint(m_curDis, progress));
   if (progress >= 1) NextState();
 }
 
@@ -305,11 +304,6 @@ bool TruckView::IsBlocked() const {
   }
   const float gap = m_ctrlView->CheckPathDis(*this);
   return gap != 0 && gap <= RayLength();
-}
-
-void TruckView::SetPose(const PointData& pose) {
-  GetNode().SetPosition(pose.pos);
-  GetNode().SetEuler(pose.euler);
 }
 
 void TruckView::SetWheel(bool run) {

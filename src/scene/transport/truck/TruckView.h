@@ -86,7 +86,6 @@ class TruckView : public Component {
   bool IsBlocked() const;
   void ReturnToIdle();
 
-  void SetPose(const PointData& pose);
   void SetWheel(bool run);
 
   TruckCtrlView* m_ctrlView = nullptr;

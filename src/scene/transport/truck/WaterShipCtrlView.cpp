@@ -1,14 +1,13 @@
 #include "scene/transport/truck/WaterShipCtrlView.h"
 
+#include "scene/NodeQuery.h"
 #include "scene/WorldModel.h"
 #include "scene/transport/truck/WaterShipView.h"
 
 namespace pebblor {
 
 TruckView& WaterShipCtrlView::SpawnTruck() {
-  auto& ship = SpawnWorldModel("Truck", "ShipTruck", GetNode()).AddMissingComponent<WaterShipView>();
-  ship.Init(*this, false);
-  return ship;
+  return *Attach<WaterShipView>(SpawnWorldModel("Truck", "ShipTruck", GetNode()), *this, false);
 }
 
 }  // namespace pebblor
