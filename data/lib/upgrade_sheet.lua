@@ -57,7 +57,7 @@ return function(spec)
   local page = { left = 8, right = 8, top = listTop, bottom = 0 }
 
   return ui.window { spec.class, style = "sheet",
-    ui.node { "Root",
+    ui.node { "Root", BannerLift = {},
       ui.sheet { title = spec.title, left = 0, right = 0, h = math.ceil(listTop + listHeight),
         ui.icon { "Emblem", sprite = spec.icon, size = 124, left = 22, top = -30 },
         ui.node { "MissionTip", right = 14, top = -6, size = 0 },

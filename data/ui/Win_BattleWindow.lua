@@ -59,7 +59,7 @@ local function rightButtons()
 end
 
 local function bottom()
-  return ui.node { "Bottom", bottom = 0, h = 0,
+  return ui.node { "Bottom", bottom = 0, h = 0, BannerLift = {},
     ui.row { "Btns", left = MARGIN, bottom = BOTTOM, w = 280, h = 124, gap = 22, align = "left",
       ui.node { "BtnAchievement", size = 124,
         bigButton { "Achievement", sprite = "UI/Icon_missions", text = "Missions", ui.dot {} },

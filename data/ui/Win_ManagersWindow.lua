@@ -12,9 +12,10 @@ local function skills()
     ui.number { "txtTitle", font = 24, color = ui.white, wrap = false, right = 12, top = 7, w = 156 },
     ui.number { "txtDesc", font = 28, align = "left", left = 16, right = 12, top = 60, h = 62 },
     ui.number { "txtCur", font = 36, align = "left", wrap = false, left = 16, w = 104, bottom = 18 },
-    ui.icon { "Arrow", sprite = "UI/Icon_up", size = 32, left = 124, bottom = 26 },
     ui.number { "txtNext", font = 26, color = "#2E9E00", align = "left", wrap = false, left = 160, w = 90,
-      bottom = 23 },
+      bottom = 23,
+      ui.icon { "Arrow", sprite = "UI/Icon_up", size = 32, left = -36 },
+    },
   }
 end
 
@@ -46,7 +47,7 @@ return ui.window { "ManagersWindow", style = "sheet", WindowInfo = { mask = true
         QelUILoopList = {},
         ui.column { "list", top = 0, fit = true, padding = { 0, 16, 0, BANNER_ROOM }, card() },
       },
-      ui.node { "Getmanager", left = 5, right = 5, bottom = 0, h = FOOTER_HEIGHT,
+      ui.node { "Getmanager", left = 5, right = 5, bottom = 0, h = FOOTER_HEIGHT, BannerLift = {},
         ui.image { "Back", color = ui.sand, hit = true, top = 0, bottom = -400 },
         ui.image { "Edge", color = ui.shade(ui.sand, 0.88), top = 0, h = 5 },
         ui.button { "Btn", text = "Get managers", sprite = "UI/chest_epic", icon = { size = 72 }, w = 460, y = -2 },

@@ -32,7 +32,7 @@ local function tab(name, text, sprite, place)
 end
 
 return ui.window { "ResearchWindow", style = "sheet", WindowInfo = { mask = true, defaultPos = { 0, -1700, 0 } },
-  ui.node { "Root",
+  ui.node { "Root", BannerLift = {},
     ui.sheet { title = "Research", top = 230, bottom = 0,
       ui.image { "Blueprint", color = "#24488C", left = 5, right = 5, top = ui.bandHeight + 6, bottom = -400,
         RectMask = {},

@@ -58,7 +58,7 @@ void UpgradeUnlockUI::Refresh() {
     m_anim->SetEnabled(!locked);
     m_anim->Reset();
   }
-  m_btnAD->SetActive(!canUpgrade && !isMax && ADUpMgr::Instance().CountFlyReward() >= cost);
+  m_btnAD->SetActive(!canUpgrade && !isMax && ADUpMgr::DrawFlyReward() >= cost);
 }
 
 void UpgradeUnlockUI::OnUnlockClick() {

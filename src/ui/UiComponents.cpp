@@ -28,6 +28,7 @@
 #include "ui/shop/ShopWindow.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
 #include "ui/widgets/ADBtnProxy.h"
+#include "ui/widgets/BannerLift.h"
 #include "ui/widgets/QelUILoopList.h"
 #include "ui/worlds/WorldWindow.h"
 
@@ -35,6 +36,7 @@ namespace pebblor {
 
 void RegisterUiComponents() {
   Template::Register<ADBtnProxy>();
+  Template::Register<BannerLift>();
   Template::Register<QelUILoopList>();
   Template::Register<MsgTipWindow>();
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "framework/bus/Send.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/boosts/DoubleRVMgr.h"
@@ -49,14 +51,19 @@ TEST_F(BattleWindowTest, DoubleIncomeCountsDownOnItsButton) {
   EXPECT_FALSE(IsShown("TimeSlider"));
 }
 
-TEST_F(BattleWindowTest, TheBannerLiftsTheBottomButtonsForAsLongAsItShows) {
-  StartPastTutorial();
+TEST_F(BattleWindowTest, TheBannerLiftsWhatStandsOnTheBottomEdgeForAsLongAsItShows) {
+  StartPastTutorial({"MgrTutorialID 3"});
   QelAdMgr& adverts = QelAdMgr::Instance();
   ASSERT_TRUE(WaitUntil([&] { return adverts.GetBannerHeight() > 0; }, 20));
-  const auto lift = [] { return NodePath::Get("Root/Bottom").GetComponent<RectTransform>()->AnchoredPosition().y; };
-  EXPECT_FLOAT_EQ(lift(), adverts.GetBannerHeight());
+  Run("tap BtnManagers\n wait 0.4\n tap cell/Manager01\n open ResearchWindow\n open SandUpgradeWindow");
+  const auto height = [](const char* path) { return NodePath::Get(path).Get<RectTransform>("").AnchoredPosition().y; };
+  std::map<const char*, float> withoutBanner;
+  for (const char* path : {"Root/Bottom", "Getmanager", "Win_ResearchWindow/Root", "Win_SandUpgradeWindow/Root"}) {
+    withoutBanner[path] = height(path) - adverts.GetBannerHeight();
+  }
+
   adverts.RemoveAds(RemoveADType::Plus);
-  EXPECT_FLOAT_EQ(lift(), 0);
+  for (const auto& [path, expected] : withoutBanner) EXPECT_FLOAT_EQ(height(path), expected) << path;
 }
 
 }  // namespace

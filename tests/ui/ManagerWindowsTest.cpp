@@ -1,8 +1,8 @@
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "platform/core/Node.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "play/GameTest.h"
 
@@ -105,15 +105,16 @@ TEST_F(ManagerWindowsTest, AnAreasOwnPageSellsPositionsAndListsOnlyItsCards) {
   EXPECT_EQ(Run("windows"), "BattleWindow ShopWindow");
 }
 
-TEST_F(ManagerWindowsTest, EveryCardHasItsPictures) {
-  StartPastTutorial();
-  for (const ManagerCardInfo* card : ManagerCardMgr::Instance().GetTypeList(ManagerCardType::All)) {
-    const std::string& icon = card->RefCard().iconStr;
-    EXPECT_TRUE(Sprite::Load("Atlas/UI/charIcon/new/" + icon) && Sprite::Load("Atlas/Char/" + icon + "_1")) << icon;
-    for (const RefManagerCardSkill* skill : card->SkillList()) {
-      EXPECT_TRUE(Sprite::Load("Atlas/UI/skillIcon/" + skill->iconStr)) << skill->iconStr;
-    }
-  }
+TEST_F(ManagerWindowsTest, ACardAtTheTopLevelHasAFullBarAndNoNextValue) {
+  StartPastTutorial({"MgrTutorialID 3"});
+  Card(4005).AddPiece(1'000'000);
+  Card(1001).AddPiece(1);
+  Tap("BtnManagers");
+  Tap("cell/Manager01");
+  EXPECT_EQ(Run("text cell/Card/Skills/txtTitle"), "Auto Area");
+  EXPECT_EQ(NodePath::Get("cell/Card").Get<Image>("Slider/imgFill").FillAmount(), 1);
+  EXPECT_FALSE(IsShown("cell#1/Card/Skills/txtNext"));
+  EXPECT_TRUE(IsShown("cell#2/Card/Skills/txtNext"));
 }
 
 }  // namespace

@@ -65,5 +65,16 @@ TEST_F(MissionWindowsTest, AnAdvertThatEndsAfterAPlainClaimPaysNothingMore) {
   EXPECT_FALSE(IsShown("Total/Btn_collect"));
 }
 
+TEST_F(MissionWindowsTest, TheThirdGroupBringsTheFreeChestUnderTheFinger) {
+  StartWithoutAdverts();
+  for (int group = 0; group < 3; ++group) {
+    EXPECT_FALSE(IsShown("BtnChest"));
+    ClaimAllOnTheCard();
+    Run("tap BtnAchievement/panel\n wait 0.3\n tap Nothanks\n wait 0.3");
+  }
+  EXPECT_TRUE(IsShown("BtnChest/Tutorial"));
+  EXPECT_FALSE(IsShown("BtnManagers"));
+}
+
 }  // namespace
 }  // namespace pebblor

@@ -1,3 +1,4 @@
+#include "framework/AcNumMgr.h"
 #include "model/ads/NoAdsMgr.h"
 #include "model/areas/machine/MachineMgr.h"
 #include "model/boosts/ADUpMgr.h"
@@ -136,6 +137,16 @@ TEST_F(OffersTest, ASpeedUpThatNobodyTapsEndsEvenAcrossAChangeOfWorld) {
   EXPECT_FALSE(IsShown("FlyReward/Button"));
   EXPECT_FALSE(Boosts().InTotalSpeedUp());
   EXPECT_EQ(Boosts().CurFlyType(), FlyRewardType::Aircraft);
+}
+
+TEST_F(OffersTest, TheHelicopterPaysWhatItsWindowShows) {
+  StartWithoutAdverts();
+  WaitFor("AD_Up/Aircraft", 80);
+  const std::string shown = Run("tap AD_Up/Aircraft\n wait 0.6\n text bg/txtCount");
+  // At each change of gold, the price buttons in the scene ask what a helicopter would bring.
+  CurrencyMgr::Instance().AddCoin(-Gold());
+  Run("tap Btn_ADS");
+  EXPECT_EQ(AcNumMgr::ACNum(Gold()), shown);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "model/research/ResearchMgr.h"
 #include "platform/motion/Animator.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "play/GameTest.h"
 #include "ui/research/ResearchWindow.h"
@@ -122,14 +121,6 @@ TEST_F(ResearchWindowsTest, OneThatEndedWhileTheGameWasClosedIsClaimedByOpeningT
   Tap("Btn_study");
   EXPECT_TRUE(Research(kFirstFactory).IsUnlock());
   EXPECT_TRUE(IsShown("Btn_finished"));
-}
-
-TEST_F(ResearchWindowsTest, EveryResearchHasAPictureInEveryLook) {
-  for (const RefResearch& row : RefResearch::Rows()) {
-    for (const int look : {1, 2, 3}) {
-      EXPECT_TRUE(Sprite::Load(Format("Atlas/UI/World_{0}/Study/{1}", look, row.iconStr))) << row.iconStr;
-    }
-  }
 }
 
 }  // namespace

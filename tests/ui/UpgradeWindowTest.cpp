@@ -86,10 +86,10 @@ TEST_F(UpgradeWindowTest, ARowWhoseCapIsZeroHidesItsStars) {
   BaseDataInfo record(Area(AreaType::Office), OfficeDataType::BrickPrice, row);
 
   UpgradeView& view = *NodePath::Get("Up01#1").GetComponent<UpgradeView>();
-  view.SetData(&record);
+  view.SetData(record);
   view.Refresh(true);
   EXPECT_EQ(Stars("Up01#1"), "");
-  view.SetData(nullptr);
+  view.SetData(*Area(AreaType::Office).Records()[0]);
 }
 
 TEST_F(UpgradeWindowTest, APurchaseThatEmptiesTheWalletOffersOneLevelForAnAdvert) {

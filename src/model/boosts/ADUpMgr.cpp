@@ -58,9 +58,13 @@ float ADUpMgr::CountSpeedMul(ADUpType type, bool isClick, bool adSpeedUp, bool& 
   return isClick ? ClickMul() : 1;
 }
 
-double ADUpMgr::CountFlyReward() {
+double ADUpMgr::DrawFlyReward() {
   const int seconds = kFlyIncomeTime + ToolMgr::RangeWithMax(-kFlyIncomeSpread, kFlyIncomeSpread);
-  m_flyReward = MachineMgr::Instance().GetSecondIncome() * seconds;
+  return MachineMgr::Instance().GetSecondIncome() * seconds;
+}
+
+double ADUpMgr::CountFlyReward() {
+  m_flyReward = DrawFlyReward();
   return m_flyReward;
 }
 

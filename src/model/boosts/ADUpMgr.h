@@ -24,7 +24,8 @@ class ADUpMgr : public Singleton<ADUpMgr> {
   bool ShowFly() const { return m_showFly; }
   FlyRewardType CurFlyType() const { return m_curFlyType; }
   bool IsAircraftWaiting() const { return m_showFly && m_curFlyType == FlyRewardType::Aircraft; }
-  // Draws the aircraft's gold anew.
+  // Draws an amount of gold such as an aircraft brings. CountFlyReward also makes it what this one pays.
+  static double DrawFlyReward();
   double CountFlyReward();
   // Ends the flying reward, granted or not. No other comes until this is called.
   void CollectFlyReward(bool collect);

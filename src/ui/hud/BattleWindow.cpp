@@ -8,7 +8,6 @@
 #include "model/offline/OfflineMgr.h"
 #include "model/offline/ShopManagerMgr.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/hud/ResearchBtnView.h"
@@ -22,7 +21,6 @@
 #include "ui/rewards/FlyRewardProxy.h"
 #include "ui/settings/SettingWindow.h"
 #include "ui/shop/ShopWindow.h"
-#include "ui/widgets/TimeText.h"
 #include "ui/worlds/WorldWindow.h"
 
 namespace pebblor {
@@ -58,15 +56,13 @@ void BattleWindow::InitTop() {
 }
 
 void BattleWindow::InitBottom() {
-  m_bottomLift.Bind(GetNode().Get("Root/Bottom"));
   Bind(m_imgMissionTip, "Root/Bottom/Btns/BtnAchievement/Achievement/tip");
   Bind(m_missionGuideTr, "Root/Bottom/Btns/BtnAchievement/Click");
   m_missionGuideTr->SetActive(false);
   m_missionTipPanel = &GetNode().Get("Root/Bottom/Btns/BtnAchievement").AddMissingComponent<MissionTipPanel>();
   m_missionTipPanel->clickAction.AddListener([this] { m_missionGuideTr->SetActive(false); });
   Bind(m_doubleRVTimeTr, "Root/Bottom/btnDoubleRV/TimeSlider");
-  Bind(m_txtDoubleRV, "Root/Bottom/btnDoubleRV/TimeSlider/Text");
-  Bind(m_imgDoubleRVFill, "Root/Bottom/btnDoubleRV/TimeSlider/slider");
+  m_doubleRVBar = DoubleRVTimeBar(*m_doubleRVTimeTr, "slider");
   Bind(m_marketingExpertTr, "Root/Bottom/btnDoubleRV/manager");
 
   OpenOnClick<MissionWindow>("Root/Bottom/Btns/BtnAchievement/Achievement");
@@ -107,13 +103,10 @@ void BattleWindow::InitMsg() {
   m_listeners.Add(UnlockMarketingExpert, this, &BattleWindow::RefreshIncome);
   m_listeners.Add(ShopManagerUnlock, this, &BattleWindow::RefreshIncome);
   m_listeners.Add(DoubleRVStateChange, this, &BattleWindow::RefreshDoubleRV);
-  m_listeners.Add(OnBannerShow, &m_bottomLift, &BannerLift::Refresh);
   m_listeners.Add(MgrCardCountChange, [this] { m_mgrNewTip->SetActive(true); });
   m_listeners.Add(MgrTutorialChange, this, &BattleWindow::RefreshRightBtns);
   m_listeners.Add(MgrTutorialChange, this, &BattleWindow::RefreshMgrTutorial);
 }
-
-void BattleWindow::OnOpen() { m_bottomLift.Refresh(); }
 
 void BattleWindow::ClearMsg() {
   m_topPanel->ClearMsg();
@@ -122,7 +115,7 @@ void BattleWindow::ClearMsg() {
 
 void BattleWindow::OnUpdate() {
   if (WindowMgr::Instance().OpenList().size() <= 1) m_cameraInput.Update();
-  if (m_doubleRVTimeTr->ActiveSelf() && m_doubleRVTimer.Tick()) RefreshDoubleRVTime();
+  if (m_doubleRVTimeTr->ActiveSelf()) m_doubleRVBar.Update();
   if (!m_btnFreeChest->ActiveSelf() && m_freeChestTimer.Tick()) RefreshFreeChest();
 }
 
@@ -145,13 +138,7 @@ void BattleWindow::CheckMissionGuide() {
 
 void BattleWindow::RefreshDoubleRV() {
   m_doubleRVTimeTr->SetActive(DoubleRVMgr::Instance().InUse());
-  RefreshDoubleRVTime();
-}
-
-void BattleWindow::RefreshDoubleRVTime() {
-  const float progress = DoubleRVMgr::Instance().GetTimeProgress();
-  m_txtDoubleRV->SetText(MinutesText(progress * DoubleRVMgr::kMaxRvTime));
-  m_imgDoubleRVFill->SetFillAmount(progress);
+  m_doubleRVBar.Refresh();
 }
 
 void BattleWindow::RefreshRightBtns() {

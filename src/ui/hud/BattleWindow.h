@@ -2,8 +2,8 @@
 
 #include "framework/IntervalTimer.h"
 #include "framework/windows/BaseWindow.h"
-#include "ui/BannerLift.h"
 #include "ui/hud/CameraInput.h"
+#include "ui/offers/DoubleRVTimeBar.h"
 #include "ui/widgets/TutorialFinger.h"
 
 namespace pebblor {
@@ -21,7 +21,6 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   void InitCtrl() override;
   void OnPreOpen() override;
   void InitMsg() override;
-  void OnOpen() override;
   void ClearMsg() override;
   void OnUpdate() override;
 
@@ -33,7 +32,6 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   void RefreshMissionTip();
   void CheckMissionGuide();
   void RefreshDoubleRV();
-  void RefreshDoubleRVTime();
 
   void RefreshRightBtns();
   void RefreshFreeChest();
@@ -47,15 +45,12 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   Node* m_incomeTr = nullptr;
   Text* m_txtIncome = nullptr;
 
-  BannerLift m_bottomLift;
   Node* m_imgMissionTip = nullptr;
   MissionTipPanel* m_missionTipPanel = nullptr;
   Node* m_missionGuideTr = nullptr;
   Node* m_doubleRVTimeTr = nullptr;
-  Text* m_txtDoubleRV = nullptr;
-  Image* m_imgDoubleRVFill = nullptr;
+  DoubleRVTimeBar m_doubleRVBar;
   Node* m_marketingExpertTr = nullptr;
-  IntervalTimer m_doubleRVTimer;
 
   RectTransform* m_rectRightBtnsTr = nullptr;
   Vec2 m_defaultRightBtnsPos{0};

@@ -11,6 +11,8 @@ namespace {
 // From empty to full.
 constexpr float kFillSeconds = 0.25f;
 
+float FillOf(const ManagerCardInfo& card) { return card.IsMax() ? 1 : card.GetPieceProgress(); }
+
 }  // namespace
 
 CardLevelBar::CardLevelBar(const Node& root, const Paths& paths, std::string_view levelFormat)
@@ -21,7 +23,7 @@ CardLevelBar::CardLevelBar(const Node& root, const Paths& paths, std::string_vie
 
 void CardLevelBar::Show(const ManagerCardInfo& card) {
   ShowLevel(card.Lv());
-  m_imgFill->SetFillAmount(card.GetPieceProgress());
+  m_imgFill->SetFillAmount(FillOf(card));
   ShowPieces(card);
 }
 
@@ -34,7 +36,7 @@ void CardLevelBar::ShowLevel(int lv) {
 void CardLevelBar::Run(const ManagerCardInfo& card, int lastLv, const Action& done) {
   if (lastLv >= card.Lv()) {
     ShowPieces(card);
-    const float progress = card.GetPieceProgress();
+    const float progress = FillOf(card);
     m_tweener = Tween::Fill(*m_imgFill, progress, progress * kFillSeconds).OnComplete(done);
     return;
   }

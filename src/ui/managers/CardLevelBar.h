@@ -12,7 +12,7 @@ class ManagerCardInfo;
 class Node;
 class Text;
 
-// A manager card's level, and a bar of its pieces towards the next.
+// A manager card's level, and a bar of its pieces towards the next. At the top level the bar is full.
 class CardLevelBar {
  public:
   struct Paths {

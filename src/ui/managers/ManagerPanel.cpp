@@ -7,8 +7,7 @@ namespace pebblor {
 
 void ManagerPanel::Init(ManagerCardType type) {
   m_type = type;
-  m_viewTemplate = &GetNode().Get("list/Manager01");
-  m_viewTemplate->SetActive(false);
+  m_rows = RowList(GetNode().Get("list/Manager01"));
   m_extra.Init(GetNode().Get("list/Extra"), [this] { Refresh(); });
 }
 
@@ -17,13 +16,11 @@ void ManagerPanel::OnPreOpen() { Refresh(); }
 void ManagerPanel::InitMsg() { m_listeners.Add(SendType::MgrCardAssignChange, this, &ManagerPanel::Refresh); }
 
 void ManagerPanel::Refresh() {
-  ManagerCardGroup* group = m_viewTemplate ? ManagerCardMgr::Instance().GetGroup(m_type) : nullptr;
+  ManagerCardGroup* group = ManagerCardMgr::Instance().GetGroup(m_type);
   if (!group) return;
   auto& positions = group->PosList();
-  while (m_viewList.size() < positions.size()) m_viewList.emplace_back(m_viewTemplate->Clone(m_viewTemplate->Parent()));
-  for (std::size_t i = 0; i < m_viewList.size(); ++i) {
-    i < positions.size() ? m_viewList[i].SetPosInfo(positions[i]) : m_viewList[i].ClearData();
-  }
+  m_rows.Show(positions.size(), [this](Node& cell) { m_viewList.emplace_back(cell); });
+  for (std::size_t i = 0; i < positions.size(); ++i) m_viewList[i].SetPosInfo(positions[i]);
   m_extra.Show(*group);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "ui/managers/BuyPositionCell.h"
 #include "ui/managers/ManagerPanelView.h"
+#include "ui/widgets/RowList.h"
 
 namespace pebblor {
 
@@ -15,7 +16,6 @@ namespace pebblor {
 class ManagerPanel : public Component {
  public:
   void Init(ManagerCardType type);
-  // Does nothing before Init.
   void OnPreOpen();
   void InitMsg();
   void ClearMsg() { m_listeners.Clear(); }
@@ -24,7 +24,7 @@ class ManagerPanel : public Component {
   void Refresh();
 
   ManagerCardType m_type = ManagerCardType::All;
-  Node* m_viewTemplate = nullptr;
+  RowList m_rows;
   std::deque<ManagerPanelView> m_viewList;
   BuyPositionCell m_extra;
   Listeners m_listeners;

@@ -14,8 +14,7 @@ constexpr Color kVacantColor = Color::Rgb(0x98EEC4);
 }  // namespace
 
 ManagerPanelView::ManagerPanelView(Node& cell)
-    : m_go(cell),
-      m_portrait(cell, "ManagerIcon"),
+    : m_portrait(cell, "ManagerIcon"),
       m_level(cell, {}),
       m_skillsTr(cell.Get("Skills")),
       m_addMgrTr(cell.Get("Add")),
@@ -29,13 +28,7 @@ ManagerPanelView::ManagerPanelView(Node& cell)
 
 void ManagerPanelView::SetPosInfo(ManagerPosInfo& posInfo) {
   m_posInfo = &posInfo;
-  m_go.SetActive(true);
-  RefreshMgr();
-}
-
-void ManagerPanelView::RefreshMgr() {
-  if (!m_posInfo) return;
-  m_cardInfo = ManagerCardMgr::Instance().GetCardInfo(m_posInfo->AssignMgrCardID());
+  m_cardInfo = ManagerCardMgr::Instance().GetCardInfo(posInfo.AssignMgrCardID());
   if (m_cardInfo) {
     m_portrait.Show(m_cardInfo->RefCard());
     m_level.Show(*m_cardInfo);
@@ -45,12 +38,6 @@ void ManagerPanelView::RefreshMgr() {
   }
   for (Node* part : {&m_portrait.imgIconBG->GetNode(), &m_slider, &m_skillsTr}) part->SetActive(!IsVacant());
   m_addMgrTr.SetActive(IsVacant());
-}
-
-void ManagerPanelView::ClearData() {
-  m_posInfo = nullptr;
-  m_cardInfo = nullptr;
-  m_go.SetActive(false);
 }
 
 void ManagerPanelView::ShowSkills() const {

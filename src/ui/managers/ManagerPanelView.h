@@ -15,20 +15,13 @@ class ManagerPanelView {
   explicit ManagerPanelView(Node& cell);
   ManagerPanelView(const ManagerPanelView&) = delete;
 
-  Node& GetNode() const { return m_go; }
-  // Whether it shows a position without a card.
-  bool IsVacant() const { return m_posInfo && !m_cardInfo; }
+  bool IsVacant() const { return m_cardInfo == nullptr; }
 
-  // Shows the cell and draws it.
   void SetPosInfo(ManagerPosInfo& posInfo);
-  void RefreshMgr();
-  // Hides the cell.
-  void ClearData();
 
  private:
   void ShowSkills() const;
 
-  Node& m_go;
   CardPortrait m_portrait;
   CardLevelBar m_level;
   Node& m_skillsTr;

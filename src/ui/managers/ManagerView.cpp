@@ -18,6 +18,10 @@ constexpr Color kHireColor = Color::Rgb(0xA658FF);
 constexpr Color kResetColor = Color::Rgb(0xFF5858);
 constexpr std::string_view kEffectPattern = "##.#%";
 
+std::string_view AreaName(ManagerCardType type) {
+  return type == ManagerCardType::AutoArea ? "Auto Area" : EnumName(type);
+}
+
 void Hire(const ManagerCardInfo& card) {
   ManagersWindow::Instance().SelectCard(&card);
   ManagerCardMgr& cards = ManagerCardMgr::Instance();
@@ -79,12 +83,13 @@ void ManagerView::RefreshSkill() const {
 
   const RefManagerCardSkill& skill = *m_cardInfo->SkillList().front();
   Util::SetSprite(m_imgSkillIcon, skill.iconStr, "UI/skillIcon");
-  Util::SetText(m_txtSkillTitle, EnumName(m_cardInfo->RefCard().managerCardType));
+  Util::SetText(m_txtSkillTitle, AreaName(m_cardInfo->RefCard().managerCardType));
   // Only the text of TruckSpeed has a place for the word.
   Util::SetText(m_txtSkillDesc, skill.desc, VehicleWord());
   const float effect = m_cardInfo->GetSkillEffect(skill.skill, false);
   m_txtSkillCur->SetText(FormatNumber(effect, kEffectPattern));
   m_txtSkillNext->SetText(FormatNumber(effect + skill.lvMul, kEffectPattern));
+  m_txtSkillNext->GetNode().SetActive(!m_cardInfo->IsMax());
 }
 
 void ManagerView::OnBtnClick() const {

@@ -43,14 +43,12 @@ void ManagersWindow::InitCtrl() {
   Bind(m_loopList, "Root/bg/Box_Managers");
   m_loopList->Init(GetNode().Get<RectTransform>("Root/bg/Box_Managers/list/Card"));
   m_finger.Init(GetNode());
-  m_getMgrLift.Bind(GetNode().Get("Root/bg/Getmanager"));
   CloseOnClick("Root/bg/Title/Btn_closed");
   OnClick("Root/bg/Getmanager/Btn", &ManagersWindow::OnGetMgrClick);
 }
 
 void ManagersWindow::OnPreOpen() {
   if (!m_posInfo) return CloseWindow();
-  m_getMgrLift.Refresh();
   m_loopList->ShowList(m_infoList.size());
   m_scrollRect->ScrollToStart();
   m_coDelay = CoDelegator::Start(RefreshTutorialAfterLayout());
@@ -58,7 +56,6 @@ void ManagersWindow::OnPreOpen() {
 
 void ManagersWindow::InitMsg() {
   m_loopList->InitMsg([this](QelUILoopListCellView& cell) { ScrollCallBack(cell); });
-  m_listeners.Add(SendType::OnBannerShow, &m_getMgrLift, &BannerLift::Refresh);
   m_listeners.Add(SendType::MgrCardAssignChange, [this] { m_loopList->RefreshList(true); });
   m_listeners.Add(SendType::MgrTutorialChange, this, &ManagersWindow::RefreshTutorial);
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "framework/windows/BaseWindow.h"
-#include "ui/BannerLift.h"
 #include "ui/widgets/TutorialFinger.h"
 
 namespace pebblor {
@@ -40,7 +39,6 @@ class ManagersWindow : public BaseWindowWrapper<ManagersWindow> {
   std::vector<ManagerCardInfo*> m_infoList;
   ManagerPosInfo* m_posInfo = nullptr;
   TutorialFinger m_finger;
-  BannerLift m_getMgrLift;
   RoutineHandle m_coDelay;
 };
 

@@ -1,8 +1,8 @@
 #include "ui/missions/MissionRewardWindow.h"
 
-#include "model/ads/QelAdMgr.h"
 #include "platform/ui/Text.h"
 #include "ui/missions/MissionClaims.h"
+#include "ui/rewards/RewardEffects.h"
 
 namespace pebblor {
 
@@ -10,16 +10,16 @@ void MissionRewardWindow::InitCtrl() {
   Bind(m_txtReward, "Root/bg/txtCount");
   OnSilentClick("Root/bg/Btn_closed", [this] { CloseWindow(); });
   OnSilentClick("Root/bg/Nothanks", [this] { CloseWindow(); });
-  OnSilentClick("Root/bg/Btn_ADS", [this] {
-    QelAdMgr::Instance().ShowRewardAD("DoubleMission", [this] {
-      ClaimGroupBonus(2, GetNode());
-      CloseWindow();
-    });
-  });
+  OnSilentClick("Root/bg/Btn_ADS", AfterAdvert("DoubleMission", [this] { ClaimDouble(); }));
 }
 
 void MissionRewardWindow::OnPreOpen() { m_txtReward->SetText(FormatNumber(GroupBonus())); }
 
 void MissionRewardWindow::OnPreClose() { ClaimGroupBonus(1, GetNode()); }
+
+void MissionRewardWindow::ClaimDouble() {
+  ClaimGroupBonus(2, GetNode());
+  CloseWindow();
+}
 
 }  // namespace pebblor

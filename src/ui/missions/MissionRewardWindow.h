@@ -11,6 +11,8 @@ class MissionRewardWindow : public BaseWindowWrapper<MissionRewardWindow> {
   void OnPreOpen() override;
   void OnPreClose() override;
 
+  void ClaimDouble();
+
   Text* m_txtReward = nullptr;
 };
 

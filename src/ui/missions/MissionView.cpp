@@ -28,16 +28,16 @@ MissionView::MissionView(Node& go) : m_go(&go) {
   Util::Bind(go, m_imgMask, "mask");
 }
 
-void MissionView::SetData(MissionInfo* missionInfo) {
-  m_missionInfo = missionInfo;
-  m_go->SetActive(missionInfo && missionInfo->Type() != MissionType::Null);
+void MissionView::SetData(MissionInfo& missionInfo) {
+  m_missionInfo = &missionInfo;
+  m_go->SetActive(missionInfo.Type() != MissionType::Null);
   if (!m_go->ActiveSelf()) return;
 
-  MissionMgr::SetIcon(*m_imgIcon, *missionInfo);
-  MissionMgr::SetDesc(*m_txtDesc, *missionInfo);
-  MissionMgr::SetRewardIcon(*m_imgReward, missionInfo->GetRewardType());
-  MissionMgr::SetRewardValue(*m_txtReward, *missionInfo);
-  ShowMissionProgress(*missionInfo, *m_imgFill, *m_txtFill);
+  MissionMgr::SetIcon(*m_imgIcon, missionInfo);
+  MissionMgr::SetDesc(*m_txtDesc, missionInfo);
+  MissionMgr::SetRewardIcon(*m_imgReward, missionInfo.GetRewardType());
+  MissionMgr::SetRewardValue(*m_txtReward, missionInfo);
+  ShowMissionProgress(missionInfo, *m_imgFill, *m_txtFill);
   RefreshButton();
 }
 

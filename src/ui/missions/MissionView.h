@@ -12,8 +12,8 @@ class MissionView {
  public:
   explicit MissionView(Node& go);
 
-  // Null, or a slot without a mission, hides the row.
-  void SetData(MissionInfo* missionInfo);
+  // A slot without a mission hides the row.
+  void SetData(MissionInfo& missionInfo);
   MissionInfo* Mission() const { return m_missionInfo; }
 
  private:

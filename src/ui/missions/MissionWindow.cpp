@@ -1,26 +1,23 @@
 #include "ui/missions/MissionWindow.h"
 
-#include "model/ads/QelAdMgr.h"
 #include "model/missions/MissionMgr.h"
 #include "platform/ui/Text.h"
 #include "ui/missions/MissionClaims.h"
+#include "ui/rewards/RewardEffects.h"
 
 namespace pebblor {
 
 void MissionWindow::InitCtrl() {
-  Bind(m_viewTemplate, "Root/bg/Content/1");
+  m_rows = RowList(GetNode().Get("Root/bg/Content/1"));
   Bind(m_txtTotalReward, "Root/bg/Total/Reward_bg/txtReward");
   Bind(m_txtHint, "Root/bg/Total/txtHint");
   Bind(m_btnCollect, "Root/bg/Total/Btn_collect");
   Bind(m_btnAD, "Root/bg/Total/Btn_ADS");
-  m_viewTemplate->SetActive(false);
 
   const Node& bonus = m_txtTotalReward->GetNode();
   CloseOnClick("Root/bg/Btn_closed");
   OnSilentClick("Root/bg/Total/Btn_collect", [&bonus] { ClaimGroupBonus(1, bonus); });
-  OnSilentClick("Root/bg/Total/Btn_ADS", [&bonus] {
-    QelAdMgr::Instance().ShowRewardAD("DoubleMission", [&bonus] { ClaimGroupBonus(2, bonus); });
-  });
+  OnSilentClick("Root/bg/Total/Btn_ADS", AfterAdvert("DoubleMission", [&bonus] { ClaimGroupBonus(2, bonus); }));
 }
 
 void MissionWindow::InitMsg() {
@@ -40,13 +37,12 @@ void MissionWindow::Refresh() {
 
 void MissionWindow::RefreshViews() {
   const std::vector<MissionInfo*> slots = MissionMgr::Instance().GetInfoList();
-  while (m_viewList.size() < slots.size()) AddView();
-  for (std::size_t i = 0; i < m_viewList.size(); ++i) m_viewList[i].SetData(i < slots.size() ? slots[i] : nullptr);
+  m_rows.Show(slots.size(), [this](Node& row) { AddView(row); });
+  for (std::size_t i = 0; i < slots.size(); ++i) m_viewList[i].SetData(*slots[i]);
 }
 
-void MissionWindow::AddView() {
+void MissionWindow::AddView(Node& row) {
   const std::size_t index = m_viewList.size();
-  Node& row = m_viewTemplate->Clone(m_viewTemplate->Parent());
   row.SetName(Format("Mission_{0}", index));
   m_viewList.emplace_back(row);
   OnSilentClick(Format("Root/bg/Content/{0}/Btn_collect", row.Name()),

@@ -4,6 +4,7 @@
 
 #include "framework/windows/BaseWindow.h"
 #include "ui/missions/MissionView.h"
+#include "ui/widgets/RowList.h"
 
 namespace pebblor {
 
@@ -16,10 +17,10 @@ class MissionWindow : public BaseWindowWrapper<MissionWindow> {
 
   void Refresh();
   void RefreshViews();
-  void AddView();
+  void AddView(Node& row);
   void OnViewClick(MissionInfo& mission, const Node& button);
 
-  Node* m_viewTemplate = nullptr;
+  RowList m_rows;
   std::vector<MissionView> m_viewList;
   Text* m_txtTotalReward = nullptr;
   Node* m_txtHint = nullptr;

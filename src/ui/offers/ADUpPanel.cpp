@@ -1,5 +1,6 @@
 #include "ui/offers/ADUpPanel.h"
 
+#include "framework/TimeText.h"
 #include "framework/Util.h"
 #include "model/boosts/ADUpMgr.h"
 #include "platform/ui/Button.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/FlyRewardWindow.h"
-#include "ui/widgets/TimeText.h"
 
 namespace pebblor {
 

@@ -1,5 +1,6 @@
 #include "ui/offers/ADUpView.h"
 
+#include "framework/TimeText.h"
 #include "framework/Util.h"
 #include "model/boosts/ADUpInfo.h"
 #include "model/worlds/WorldMgr.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Text.h"
 #include "ui/offers/ADUpWindow.h"
 #include "ui/offers/OfferLook.h"
-#include "ui/widgets/TimeText.h"
 
 namespace pebblor {
 

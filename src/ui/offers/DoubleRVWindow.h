@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/IntervalTimer.h"
 #include "framework/windows/BaseWindow.h"
+#include "ui/offers/DoubleRVTimeBar.h"
 
 namespace pebblor {
 
@@ -10,18 +10,15 @@ class DoubleRVWindow : public BaseWindowWrapper<DoubleRVWindow> {
  private:
   void InitCtrl() override;
   void OnPreOpen() override;
-  void OnUpdate() override;
+  void OnUpdate() override { m_timeBar.Update(); }
 
   void OnAdvertWatched();
-  void RefreshTime();
   void RefreshCount();
 
-  Image* m_imgTimeFill = nullptr;
-  Text* m_txtTime = nullptr;
+  DoubleRVTimeBar m_timeBar;
   Text* m_txtReward = nullptr;
   // Has a pip for each advert, whose first child lights it.
   Node* m_countViews = nullptr;
-  IntervalTimer m_timer;
 };
 
 }  // namespace pebblor

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "framework/Util.h"
-#include "model/worlds/WorldMgr.h"
+#include "ui/widgets/WorldAtlas.h"
 
 namespace pebblor {
 
@@ -17,8 +17,6 @@ const OfferLook& OfferLook::Of(ADUpType type) {
   return kLooks.at(static_cast<std::size_t>(type));
 }
 
-void OfferLook::SetVehicle(Image* image, std::string_view sprite) {
-  Util::SetSprite(image, sprite, Format("UI/World_{0}", WorldMgr::Instance().GetWorldModelID()));
-}
+void OfferLook::SetVehicle(Image* image, std::string_view sprite) { Util::SetSprite(image, sprite, WorldAtlas()); }
 
 }  // namespace pebblor

@@ -1,6 +1,6 @@
 #include "ui/orders/OrderWindow.h"
 
-#include "framework/SoundMgr.h"
+#include "framework/TimeText.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/orders/OrderMgr.h"
 #include "platform/base/Log.h"
@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/production/town/BuildingArea.h"
+#include "ui/rewards/RewardEffects.h"
 
 namespace pebblor {
 namespace {
@@ -34,8 +35,6 @@ Picture PictureOf(int modelID, bool roadBuilt) {
   }
   return {Format("House{0:00}", modelID), {}};
 }
-
-std::string Minutes(int seconds) { return FormatDuration(seconds, "mm\\:ss"); }
 
 }  // namespace
 
@@ -97,7 +96,7 @@ void OrderWindow::RefreshOrder() {
 
 void OrderWindow::Refresh() {
   m_txtBrick->SetText(FormatNumber(m_curOrderInfo->Target()));
-  m_txtTime->SetText(Minutes(m_curOrderInfo->TargetTime()));
+  m_txtTime->SetText(MinutesText(m_curOrderInfo->TargetTime()));
   m_txtReward->SetText(FormatNumber(m_curOrderInfo->TargetReward()));
   m_txtBtnReward->SetText(m_txtReward->GetText());
   RefreshPanels();
@@ -125,8 +124,8 @@ void OrderWindow::RefreshPicture() {
 void OrderWindow::RefreshTime() {
   m_refreshTimer.Reset();
   const OrderState state = m_curOrderInfo->State();
-  if (state == OrderState::Doing) m_txtTime->SetText(Minutes(m_curOrderInfo->RemainTime()));
-  if (state == OrderState::Idle) m_txtRefreshTime->SetText(Minutes(m_curOrderInfo->RemainTime()));
+  if (state == OrderState::Doing) m_txtTime->SetText(MinutesText(m_curOrderInfo->RemainTime()));
+  if (state == OrderState::Idle) m_txtRefreshTime->SetText(MinutesText(m_curOrderInfo->RemainTime()));
   m_imgFill->SetFillAmount(m_curOrderInfo->GetProgress());
 }
 
@@ -137,7 +136,7 @@ void OrderWindow::OnAcceptClick() {
 }
 
 void OrderWindow::OnRewardClick() {
-  SoundMgr::Instance().PlaySound("coinGet");
+  PlayCollectSound();
   m_curOrderInfo->GetReward();
   CloseWindow();
 }

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "framework/TimeText.h"
 #include "framework/Util.h"
 #include "model/research/ResearchGroup.h"
 #include "model/worlds/VehicleWord.h"
-#include "model/worlds/WorldMgr.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
+#include "ui/widgets/WorldAtlas.h"
 
 namespace pebblor {
 namespace {
@@ -39,8 +40,7 @@ ResearchTile::ResearchTile(const Node& root)
 
 void ResearchTile::Show(const ResearchInfo& info) const {
   const RefResearch& row = info.Ref();
-  const int modelID = WorldMgr::Instance().GetWorldModelID(info.Group().WorldID());
-  Util::SetSprite(m_imgIcon, row.iconStr, Format("UI/World_{0}/Study", modelID));
+  Util::SetSprite(m_imgIcon, row.iconStr, WorldAtlas(info.Group().WorldID()) + "/Study");
   m_imgIcon->SetGrey(info.State() < ResearchState::Researching);
   SetResearchTitle(m_txtTop, info);
   Util::SetText(m_txtButtom, row.title2, row.profit);
@@ -54,8 +54,7 @@ bool IsInResearch(const ResearchInfo& info) {
 }
 
 std::string TimeLeftText(const ResearchInfo& info) {
-  const double seconds = (1.0 - info.GetTimeProgress()) * static_cast<double>(info.GetNeedTime());
-  return FormatDuration(std::round(seconds), R"(hh\:mm\:ss)");
+  return HoursText((1.0 - info.GetTimeProgress()) * static_cast<double>(info.GetNeedTime()));
 }
 
 void SetResearchTitle(Text* label, const ResearchInfo& info) {

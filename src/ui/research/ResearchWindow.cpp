@@ -4,10 +4,9 @@
 #include "framework/ObjectPool.h"
 #include "model/research/ResearchMgr.h"
 #include "model/worlds/WorldMgr.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Text.h"
 #include "ui/research/ResearchInfoView.h"
 #include "ui/research/ResearchLinkProxy.h"
 #include "ui/research/ResearchUpgradeWindow.h"
@@ -16,8 +15,6 @@
 namespace pebblor {
 namespace {
 
-constexpr Color kTabLight = Color::Rgb(0xFFFFFF);
-constexpr Color kTabDark = Color::Rgb(0x0065F2);
 constexpr float kLinkThickness = 10;
 constexpr float kExcavatorLinkOffset = 50;
 // Above a research that is scrolled to.
@@ -36,25 +33,22 @@ void ResearchWindow::OpenWindow(ResearchArea area, ResearchSkillType targetSkill
 void ResearchWindow::InitCtrl() {
   Bind(m_scroll, "Root/bg/Box_Study01");
   Bind(m_loopList, "Root/bg/Box_Study01");
-  Bind(m_stepTemplate, "Root/bg/Box_Study01/List/Step");
   Bind(m_linkParent, "Root/bg/Box_Study01/List/Links");
-  m_loopList->Init(m_stepTemplate->Get<RectTransform>("Up01"));
-  m_stepTemplate->SetActive(false);
-  AddAreaButton(ResearchArea::Sand, "Root/bg/Sand");
-  AddAreaButton(ResearchArea::Factory, "Root/bg/Factory");
-  m_rootLift.Bind(GetNode().Get("Root"));
+  Node& step = GetNode().Get("Root/bg/Box_Study01/List/Step");
+  m_loopList->Init(step.Get<RectTransform>("Up01"));
+  m_rows = RowList(step);
+  m_sandTab = TabView(OnClick("Root/bg/Sand", [this] { OnAreaBtnClick(ResearchArea::Sand); }).GetNode());
+  m_factoryTab = TabView(OnClick("Root/bg/Factory", [this] { OnAreaBtnClick(ResearchArea::Factory); }).GetNode());
   CloseOnClick("Root/bg/Btn_closed");
 }
 
 void ResearchWindow::OnPreOpen() {
-  m_rootLift.Refresh();
   m_curGroup = ResearchMgr::Instance().GetGroup(WorldMgr::Instance().CurWorldID());
   ShowList();
 }
 
 void ResearchWindow::InitMsg() {
   m_loopList->InitMsg([this](QelUILoopListCellView& cell) { LoopListUpdate(cell); });
-  m_listeners.Add(SendType::OnBannerShow, &m_rootLift, &BannerLift::Refresh);
   m_listeners.Add(SendType::ResearchStart, this, &ResearchWindow::Redraw);
   m_listeners.Add(SendType::ResearchUnlock, this, &ResearchWindow::Redraw);
   m_listeners.Add(SendType::ResearchComplete, this, &ResearchWindow::CheckComplete);
@@ -65,18 +59,13 @@ void ResearchWindow::ClearMsg() {
   m_coDelay.Stop();
 }
 
-void ResearchWindow::AddAreaButton(ResearchArea area, std::string_view path) {
-  const Node& button = GetNode().Get(path);
-  m_btnList.push_back({area, &button.Get<Image>(""), &button.Get<Text>("Text")});
-  OnClick(path, [this, area] { OnAreaBtnClick(area); });
-}
-
 void ResearchWindow::OnAreaBtnClick(ResearchArea area) {
   if (std::exchange(m_curArea, area) != area) ShowList();
 }
 
 void ResearchWindow::ShowList() {
-  RefreshAreaButtons();
+  m_sandTab.SetSelected(m_curArea == ResearchArea::Sand);
+  m_factoryTab.SetSelected(m_curArea == ResearchArea::Factory);
   ClearLinks();
   m_scroll->ScrollToStart();
   BuildRows();
@@ -84,19 +73,9 @@ void ResearchWindow::ShowList() {
   m_coDelay = CoDelegator::Start(Settle());
 }
 
-void ResearchWindow::RefreshAreaButtons() const {
-  for (const ResearchAreaBtnView& button : m_btnList) {
-    const bool selected = button.btnArea == m_curArea;
-    button.imgBtn->SetColor(selected ? kTabLight : kTabDark);
-    button.txtBtn->SetColor(selected ? kTabDark : kTabLight);
-  }
-}
-
 void ResearchWindow::BuildRows() {
   const ResearchAreaGroup* tree = m_curGroup ? m_curGroup->GetAreaGroup(m_curArea) : nullptr;
-  while (tree && std::ssize(m_stepViewList) < tree->MaxStep()) {
-    m_stepViewList.emplace_back(m_stepTemplate->Clone(m_stepTemplate->Parent()));
-  }
+  m_rows.Show(tree ? tree->MaxStep() : 0, [this](Node& row) { m_stepViewList.emplace_back(row); });
   int step = 0;
   for (ResearchStepView& row : m_stepViewList) {
     row.SetData(tree ? tree->GetInfoList(++step) : std::vector<ResearchInfo*>(), *m_loopList);

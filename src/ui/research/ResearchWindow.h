@@ -4,8 +4,9 @@
 
 #include "framework/windows/BaseWindow.h"
 #include "model/research/ResearchTypes.h"
-#include "ui/BannerLift.h"
 #include "ui/research/ResearchStepView.h"
+#include "ui/widgets/RowList.h"
+#include "ui/widgets/TabView.h"
 
 namespace pebblor {
 
@@ -20,21 +21,13 @@ class ResearchWindow : public BaseWindowWrapper<ResearchWindow> {
   static void OpenWindow(ResearchArea area, ResearchSkillType targetSkill);
 
  private:
-  struct ResearchAreaBtnView {
-    ResearchArea btnArea;
-    Image* imgBtn;
-    Text* txtBtn;
-  };
-
   void InitCtrl() override;
   void OnPreOpen() override;
   void InitMsg() override;
   void ClearMsg() override;
 
-  void AddAreaButton(ResearchArea area, std::string_view path);
   void OnAreaBtnClick(ResearchArea area);
   void ShowList();
-  void RefreshAreaButtons() const;
   void BuildRows();
   Routine Settle();
   void LoopListUpdate(QelUILoopListCellView& cell) const;
@@ -47,12 +40,12 @@ class ResearchWindow : public BaseWindowWrapper<ResearchWindow> {
   void DrawLink(const ResearchInfo& condition, const ResearchInfo& info);
   ResearchLinkProxy& TakeLink();
 
-  Node* m_stepTemplate = nullptr;
+  RowList m_rows;
   ScrollView* m_scroll = nullptr;
   QelUILoopList* m_loopList = nullptr;
   Node* m_linkParent = nullptr;
-  BannerLift m_rootLift;
-  std::vector<ResearchAreaBtnView> m_btnList;
+  TabView m_sandTab;
+  TabView m_factoryTab;
   std::vector<ResearchStepView> m_stepViewList;
   std::vector<ResearchLinkProxy*> m_linkPool;
   ResearchArea m_curArea = ResearchArea::Sand;

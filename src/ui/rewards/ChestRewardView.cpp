@@ -9,11 +9,8 @@
 
 namespace pebblor {
 
-ChestRewardView::ChestRewardView(Node& go, std::string_view rewardIcon, std::string_view amount)
-    : m_go(&go),
-      m_portrait(go, "iconBG"),
-      m_imgRewardIcon(&go.Get<Image>(rewardIcon)),
-      m_txtReward(&go.Get<Text>(amount)) {}
+ChestRewardView::ChestRewardView(const Node& go, std::string_view rewardIcon, std::string_view amount)
+    : m_portrait(go, "iconBG"), m_imgRewardIcon(&go.Get<Image>(rewardIcon)), m_txtReward(&go.Get<Text>(amount)) {}
 
 void ChestRewardView::SetData(const ChestRewardData& reward, std::string_view piecesFormat) const {
   if (reward.rewardType == ChestRewardType::Cash) {

@@ -13,14 +13,12 @@ struct ChestRewardData;
 class ChestRewardView {
  public:
   ChestRewardView() = default;
-  ChestRewardView(Node& go, std::string_view rewardIcon, std::string_view amount);
+  ChestRewardView(const Node& go, std::string_view rewardIcon, std::string_view amount);
 
-  Node& GetNode() const { return *m_go; }
   // A number of card pieces is written as `piecesFormat` has it.
   void SetData(const ChestRewardData& reward, std::string_view piecesFormat = "{0}") const;
 
  private:
-  Node* m_go = nullptr;
   CardPortrait m_portrait;
   Image* m_imgRewardIcon = nullptr;
   Text* m_txtReward = nullptr;

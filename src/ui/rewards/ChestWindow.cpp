@@ -39,8 +39,7 @@ void ChestWindow::OpenWindow(const RefChest& refChest, std::vector<ChestRewardDa
 
 void ChestWindow::InitCtrl() {
   Bind(m_viewParent, "panel");
-  Bind(m_viewTemplate, "panel/item");
-  m_viewTemplate->SetActive(false);
+  m_rows = RowList(m_viewParent->Get("item"));
 
   Bind(m_infoTr, "Info");
   Node& item = m_infoTr->Get("item");
@@ -73,13 +72,9 @@ void ChestWindow::OnPreOpen() {
 }
 
 void ChestWindow::BuildSummary() {
-  while (m_viewList.size() < m_rewardList.size()) {
-    m_viewList.emplace_back(m_viewTemplate->Clone(m_viewParent), "bg/Reward/imgIcon", "bg/Reward/Text");
-  }
-  for (std::size_t i = 0; i < m_viewList.size(); ++i) {
-    m_viewList[i].GetNode().SetActive(i < m_rewardList.size());
-    if (i < m_rewardList.size()) m_viewList[i].SetData(m_rewardList[i]);
-  }
+  m_rows.Show(m_rewardList.size(),
+              [this](Node& cell) { m_viewList.emplace_back(cell, "bg/Reward/imgIcon", "bg/Reward/Text"); });
+  for (std::size_t i = 0; i < m_rewardList.size(); ++i) m_viewList[i].SetData(m_rewardList[i]);
 }
 
 void ChestWindow::OnWindowClick() {

@@ -6,6 +6,7 @@
 #include "model/chests/ChestTypes.h"
 #include "ui/managers/CardLevelBar.h"
 #include "ui/rewards/ChestRewardView.h"
+#include "ui/widgets/RowList.h"
 
 namespace pebblor {
 
@@ -35,7 +36,7 @@ class ChestWindow : public BaseWindowWrapper<ChestWindow> {
   int RewardCount() const { return static_cast<int>(m_rewardList.size()); }
 
   Node* m_viewParent = nullptr;
-  Node* m_viewTemplate = nullptr;
+  RowList m_rows;
   std::vector<ChestRewardView> m_viewList;
   Node* m_infoTr = nullptr;
   ChestRewardView m_infoView;

@@ -1,7 +1,6 @@
 #include "ui/rewards/FlyRewardWindow.h"
 
 #include "framework/AcNumMgr.h"
-#include "model/ads/QelAdMgr.h"
 #include "model/boosts/ADUpMgr.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/QelAdRewardPanel.h"
@@ -26,8 +25,7 @@ void FlyRewardWindow::InitCtrl() {
   Bind(m_txtReward, "Root/bg/txtCount");
   m_rewardPanel = &GetNode().AddMissingComponent<QelAdRewardPanel>();
   CloseOnClick("Root/bg/Btn_closed");
-  OnSilentClick("Root/bg/Btn_ADS",
-                [this] { QelAdMgr::Instance().ShowRewardAD("FlyCoin", [this] { OnAdvertWatched(); }); });
+  OnSilentClick("Root/bg/Btn_ADS", AfterAdvert("FlyCoin", [this] { OnAdvertWatched(); }));
 }
 
 void FlyRewardWindow::OnPreOpen() {

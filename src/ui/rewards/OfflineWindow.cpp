@@ -1,13 +1,12 @@
 #include "ui/rewards/OfflineWindow.h"
 
 #include "framework/AcNumMgr.h"
-#include "model/ads/QelAdMgr.h"
+#include "framework/TimeText.h"
 #include "model/areas/machine/MachineMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/offline/OfflineMgr.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/RewardEffects.h"
-#include "ui/widgets/TimeText.h"
 
 namespace pebblor {
 
@@ -36,12 +35,7 @@ void OfflineWindow::InitCtrl() {
   Bind(m_activatedTr, "Root/bg/Manager/Activated");
   OnSilentClick("Root/bg/Btn_closed", [this] { CloseWindow(); });
   OnSilentClick("Root/bg/bg01/Btn_OK", [this] { CloseWindow(); });
-  OnSilentClick("Root/bg/bg01/Btn_ADS", [this] {
-    QelAdMgr::Instance().ShowRewardAD("Offline", [this] {
-      Collect(2);
-      CloseWindow();
-    });
-  });
+  OnSilentClick("Root/bg/bg01/Btn_ADS", AfterAdvert("Offline", [this] { CollectDouble(); }));
 }
 
 void OfflineWindow::OnPreOpen() {
@@ -69,6 +63,11 @@ void OfflineWindow::Collect(int multiplier) {
   PlayCollectSound();
   Pay(multiplier);
   FlyToWallet(CurrencyType::Cash, GetNode(), kCoinIcons * multiplier);
+}
+
+void OfflineWindow::CollectDouble() {
+  Collect(2);
+  CloseWindow();
 }
 
 void OfflineWindow::Pay(int multiplier) {

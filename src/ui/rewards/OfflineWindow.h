@@ -21,6 +21,7 @@ class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
 
   void Refresh();
   void Collect(int multiplier);
+  void CollectDouble();
   void Pay(int multiplier);
 
   Text* m_txtCount = nullptr;

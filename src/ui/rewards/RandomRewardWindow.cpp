@@ -1,6 +1,5 @@
 #include "ui/rewards/RandomRewardWindow.h"
 
-#include "model/ads/QelAdMgr.h"
 #include "platform/ui/Text.h"
 #include "scene/transport/pickup/RandomRewardView.h"
 #include "ui/rewards/RewardEffects.h"
@@ -15,14 +14,14 @@ void RandomRewardWindow::OpenWindow(RandomRewardView& view) {
 void RandomRewardWindow::InitCtrl() {
   Bind(m_txtReward, "Root/bg/txtCount");
   Bind(m_imgIcon, "Root/bg/imgIcon");
-  SetFreeIncomeDesc(&GetNode().Get<Text>("Root/bg/txtDesc"));
+  Bind(m_txtDesc, "Root/bg/txtDesc");
   CloseOnClick("Root/bg/Btn_closed");
-  OnSilentClick("Root/bg/Btn_ADS",
-                [this] { QelAdMgr::Instance().ShowRewardAD("Free Diamond", [this] { Collect(); }); });
+  OnSilentClick("Root/bg/Btn_ADS", AfterAdvert("Free Diamond", [this] { Collect(); }));
 }
 
 void RandomRewardWindow::OnPreOpen() {
   if (!m_view) return CloseWindow();
+  SetFreeIncomeDesc(m_txtDesc);
   m_txtReward->SetText(FormatNumber(m_view->Reward()));
 }
 

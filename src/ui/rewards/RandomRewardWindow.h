@@ -18,6 +18,7 @@ class RandomRewardWindow : public BaseWindowWrapper<RandomRewardWindow> {
 
   void Collect();
 
+  Text* m_txtDesc = nullptr;
   Text* m_txtReward = nullptr;
   Node* m_imgIcon = nullptr;
   // Null while the window is closed.

@@ -4,6 +4,7 @@
 #include "framework/Util.h"
 #include "framework/bus/Send.h"
 #include "framework/tables/RefLanguage.h"
+#include "model/ads/QelAdMgr.h"
 #include "model/currency/CurrencyMgr.h"
 
 namespace pebblor {
@@ -18,6 +19,12 @@ void CollectDiamonds(int count, const Node& from) {
   PlayCollectSound();
   CurrencyMgr::Instance().AddDiamond(count);
   FlyToWallet(CurrencyType::Diamond, from, count);
+}
+
+Action AfterAdvert(std::string placement, Action reward) {
+  return [placement = std::move(placement), reward = std::move(reward)] {
+    QelAdMgr::Instance().ShowRewardAD(placement, reward);
+  };
 }
 
 std::string Highlighted(std::string_view text) { return Format("<color=#06D900>{0}</color>", text); }

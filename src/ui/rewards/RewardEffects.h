@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/currency/CurrencyType.h"
+#include "platform/base/Signal.h"
 
 namespace pebblor {
 
@@ -20,6 +21,9 @@ void FlyToWallet(CurrencyType type, const Node& from, int icons);
 void PlayCollectSound();
 // Adds them to the wallet, with the sound and an icon for each.
 void CollectDiamonds(int count, const Node& from);
+
+// What an advert button does: it shows that placement's advert, and runs `reward` if it is watched to the end.
+Action AfterAdvert(std::string placement, Action reward);
 
 // The text in green.
 std::string Highlighted(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "framework/SettingsMgr.h"
 #include "platform/ui/Text.h"
+#include "ui/widgets/RowList.h"
 
 namespace pebblor {
 
@@ -15,16 +16,13 @@ constexpr std::string_view kLayoutPath = "Root/BG/Bg/Layout";
 
 void LanguageWindow::InitCtrl() {
   CloseOnClick("Root/BG/btnClose");
-  Node& viewTemplate = GetNode().Get(kLayoutPath).Get("Button");
-  viewTemplate.SetActive(false);
-  for (const LanguageInfo& info : kLanguages) AddLangBtn(viewTemplate, info);
+  RowList rows(GetNode().Get(kLayoutPath).Get("Button"));
+  for (const LanguageInfo& info : kLanguages) AddLangBtn(rows.Add(), info);
 }
 
-void LanguageWindow::AddLangBtn(const Node& viewTemplate, const LanguageInfo& info) {
-  Node& view = viewTemplate.Clone(viewTemplate.Parent());
+void LanguageWindow::AddLangBtn(Node& view, const LanguageInfo& info) {
   view.SetName(fmt::format("Button_{}", info.locale));
   view.Get<Text>("Text").SetText(info.name);
-  view.SetActive(true);
   OnClick(fmt::format("{}/{}", kLayoutPath, view.Name()), [this, language = info.language] {
     SettingsMgr::SetCurLang(language);
     CloseWindow();

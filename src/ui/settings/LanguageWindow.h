@@ -10,7 +10,7 @@ struct LanguageInfo;
 class LanguageWindow : public BaseWindowWrapper<LanguageWindow> {
  private:
   void InitCtrl() override;
-  void AddLangBtn(const Node& viewTemplate, const LanguageInfo& info);
+  void AddLangBtn(Node& view, const LanguageInfo& info);
 };
 
 }  // namespace pebblor

@@ -2,6 +2,7 @@
 
 #include "framework/AcNumMgr.h"
 #include "framework/SoundMgr.h"
+#include "framework/TimeText.h"
 #include "framework/tables/RefLanguage.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/chests/ChestMgr.h"
@@ -43,7 +44,7 @@ void ChestView::Refresh() {
 void ChestView::RefreshFree() const {
   ChestMgr& chests = ChestMgr::Instance();
   // First, as it makes the refill when that is due.
-  m_txtLockTime.SetText(FormatDuration(static_cast<double>(chests.GetRefreshTime()), R"(hh\:mm\:ss)"));
+  m_txtLockTime.SetText(HoursText(static_cast<double>(chests.GetRefreshTime())));
   Util::SetText(&m_txtCost, "Free[{0}/{1}]", chests.FreeCount(), ChestMgr::kMaxFreeCount);
   // The day's last chest can still be opened.
   m_timeLock.SetActive(chests.FreeCount() == 0 && m_chestInfo.ChestCount() == 0);

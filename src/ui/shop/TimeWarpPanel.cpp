@@ -1,10 +1,11 @@
 #include "ui/shop/TimeWarpPanel.h"
 
 #include "framework/AcNumMgr.h"
-#include "model/currency/CurrencyType.h"
 #include "model/shop/ShopMgr.h"
 #include "platform/ui/Text.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/rewards/RewardEffects.h"
+#include "ui/widgets/RowList.h"
 
 namespace pebblor {
 namespace {
@@ -18,7 +19,6 @@ TimeWarpView::TimeWarpView(Node& go, ShopItemInfo& info) : GroupItemView(go), m_
   Util::SetSprite(&m_imgIcon, Format("time_warp_{0}", row.itemId));
   go.Get<Text>("BG/bg/txtMul").SetText(row.desc);
   m_txtCost.SetText(FormatNumber(row.param));
-  go.SetActive(true);
 }
 
 void TimeWarpView::Refresh() { m_txtTitle.SetText(AcNumMgr::ACNum(m_info.GetCashReward())); }
@@ -26,7 +26,7 @@ void TimeWarpView::Refresh() { m_txtTitle.SetText(AcNumMgr::ACNum(m_info.GetCash
 void TimeWarpView::OnClick() {
   if (m_info.CanUnLock()) {
     m_info.UnLock();
-    Send::SendMsg(SendType::ShowFlyCoin, CurrencyType::Cash, m_go.Position(), kFlyCoinCount);
+    FlyToWallet(CurrencyType::Cash, m_go, kFlyCoinCount);
   } else if (m_info.Ref().unLockType == UnLockType::Diamond) {
     MsgTipWindow::ShowTip("Not much diamonds");
   }
@@ -38,10 +38,9 @@ void TimeWarpPanel::RefreshList() {
 }
 
 void TimeWarpPanel::MakeViews() {
-  Node& itemTemplate = GetNode().Get("plane/item");
-  itemTemplate.SetActive(false);
+  RowList rows(GetNode().Get("plane/item"));
   for (ShopItemInfo* item : ShopMgr::Instance().GetTypeList(ItemType::TimeWarp)) {
-    m_viewList.emplace_back(itemTemplate.Clone(itemTemplate.Parent()), *item);
+    m_viewList.emplace_back(rows.Add(), *item);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/ObjectPool.h"
 #include "model/areas/AreaMgr.h"
+#include "model/managers/ManagerCardMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -48,15 +49,13 @@ void BaseUpgradeWindow::Close(AreaType area) {
 }
 
 void BaseUpgradeWindow::InitCtrl() {
-  m_rootLift.Bind(GetNode().Get("Root"));
   m_btnClose = &CloseOnClick("Root/bg/Btn_closed").GetNode();
   m_tutorialFinger.Init(GetNode());
 
   Bind(m_upgradesTr, "Root/bg/Box_Upgrade");
   Bind(m_rectUpgrade, "Root/bg/Box_Upgrade/list");
   m_upgradePos = m_rectUpgrade->AnchoredPosition();
-  Bind(m_viewTemplate, "Root/bg/Box_Upgrade/list/Up01");
-  m_viewTemplate->SetActive(false);
+  m_rows = RowList(GetNode().Get("Root/bg/Box_Upgrade/list/Up01"));
 
   if (const Node* bar = GetNode().Find("Root/bg/AreaLv")) {
     m_areaLvView.emplace(*bar);
@@ -68,18 +67,16 @@ void BaseUpgradeWindow::InitCtrl() {
   if (!managerType) return;
   m_managerPanel = &GetNode().Get("Root/bg/Box_Managers").AddComponent<ManagerPanel>();
   m_managerPanel->Init(*managerType);
-  AddTab("Root/bg/Upgrade", UpgradeBtnType::Upgrade);
-  AddTab("Root/bg/Manager", UpgradeBtnType::Manager);
+  m_upgradeTab = MakeTab("Root/bg/Upgrade", UpgradeBtnType::Upgrade);
+  m_managerTab = MakeTab("Root/bg/Manager", UpgradeBtnType::Manager);
 }
 
 void BaseUpgradeWindow::OnPreOpen() {
   Send::SendMsg(SendType::ShowADUpPanel, false);
   m_rectUpgrade->SetAnchoredPosition(m_upgradePos);
-  m_curBtnType = UpgradeBtnType::Upgrade;
   RefreshList(true);
   if (m_managerPanel) m_managerPanel->OnPreOpen();
-  RefreshPage();
-  m_rootLift.Refresh();
+  ShowPage(UpgradeBtnType::Upgrade);
   RefreshAreaLv();
   if (m_isMissionTip) ShowMissionTip();
 
@@ -93,7 +90,6 @@ void BaseUpgradeWindow::OnPreOpen() {
 void BaseUpgradeWindow::InitMsg() {
   if (m_managerPanel) m_managerPanel->InitMsg();
   m_listeners.Add(SendType::GoldChange, [this] { RefreshList(false); });
-  m_listeners.Add(SendType::OnBannerShow, &m_rootLift, &BannerLift::Refresh);
   m_listeners.Add(SendType::BaseTutorialStateChange, this, &BaseUpgradeWindow::RefreshFinger);
   m_listeners.Add(SendType::AreaLvUp, [this] {
     RefreshList(true);
@@ -123,31 +119,33 @@ void BaseUpgradeWindow::OnClose() {
 
 AreaInfo& BaseUpgradeWindow::Area() const { return *BaseAreaMgr::Of(m_areaType).CurInfo(); }
 
-void BaseUpgradeWindow::AddTab(std::string_view path, UpgradeBtnType type) {
-  const Button& tab = OnClick(path, [this, type] {
-    m_curBtnType = type;
-    RefreshPage();
-  });
-  m_btnList.emplace_back(tab.GetNode(), type);
+TabView BaseUpgradeWindow::MakeTab(std::string_view path, UpgradeBtnType page) {
+  return TabView(OnClick(path, [this, page] { ShowPage(page); }).GetNode());
 }
 
-void BaseUpgradeWindow::RefreshPage() {
-  for (const UpgradeBtnView& tab : m_btnList) tab.RefreshBtnState(m_curBtnType);
-  m_upgradesTr->SetActive(m_curBtnType == UpgradeBtnType::Upgrade);
-  if (m_managerPanel) m_managerPanel->GetNode().SetActive(m_curBtnType == UpgradeBtnType::Manager);
+void BaseUpgradeWindow::ShowPage(UpgradeBtnType page) const {
+  if (!m_managerPanel) return;
+  m_upgradesTr->SetActive(page == UpgradeBtnType::Upgrade);
+  m_upgradeTab.SetSelected(page == UpgradeBtnType::Upgrade);
+  m_managerPanel->GetNode().SetActive(page == UpgradeBtnType::Manager);
+  m_managerTab.SetSelected(page == UpgradeBtnType::Manager);
+  // Tabs show only while there are two pages to choose from.
+  const bool hasChoice = !TutorialMgr::InBaseTutorial() && !ManagerCardMgr::IsNewMgrEnable();
+  m_upgradeTab.GetNode().SetActive(hasChoice);
+  m_managerTab.GetNode().SetActive(hasChoice);
 }
 
 void BaseUpgradeWindow::RefreshList(bool open) {
   const auto records = Area().Records();
-  while (m_viewList.size() < records.size()) AddRow();
-  for (std::size_t i = 0; i < m_viewList.size(); ++i) {
-    m_viewList[i]->SetData(i < records.size() ? records[i].get() : nullptr);
+  m_rows.Show(records.size(), [this](Node& row) { AddView(row); });
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    m_viewList[i]->SetData(*records[i]);
     m_viewList[i]->Refresh(open);
   }
 }
 
-void BaseUpgradeWindow::AddRow() {
-  UpgradeView& view = m_viewTemplate->Clone(m_viewTemplate->Parent()).AddComponent<UpgradeView>();
+void BaseUpgradeWindow::AddView(Node& row) {
+  UpgradeView& view = row.AddComponent<UpgradeView>();
   view.Init();
   // Buying a vehicle closes the window, and a second tap on the way out must not buy another.
   view.UpgradeButton().onClick.AddListener([this, &view] {
@@ -196,8 +194,7 @@ bool BaseUpgradeWindow::InTutorialStep() const { return TutorialMgr::AwaitedArea
 // there is no gift, it shows only the way out.
 void BaseUpgradeWindow::RefreshFinger() {
   if (!TutorialMgr::AwaitedArea()) return;
-  const auto gift = std::ranges::find_if(
-      m_viewList, [](const UpgradeView* view) { return view->Data() && view->Data()->IsTutorial(); });
+  const auto gift = std::ranges::find_if(m_viewList, [](const UpgradeView* view) { return view->Data().IsTutorial(); });
   const bool toGift = !m_hasUpgrade && gift != m_viewList.end();
   m_tutorialFinger.PointAt(toGift ? &(*gift)->UpgradeButton().GetNode() : m_btnClose);
 }

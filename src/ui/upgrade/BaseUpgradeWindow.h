@@ -5,9 +5,9 @@
 
 #include "framework/windows/BaseWindow.h"
 #include "model/areas/AreaTypes.h"
-#include "ui/BannerLift.h"
 #include "ui/upgrade/AreaLvView.h"
-#include "ui/upgrade/UpgradeBtnView.h"
+#include "ui/widgets/RowList.h"
+#include "ui/widgets/TabView.h"
 #include "ui/widgets/TutorialFinger.h"
 
 namespace pebblor {
@@ -29,6 +29,8 @@ class BaseUpgradeWindow : public BaseWindow {
   explicit BaseUpgradeWindow(AreaType area) : m_areaType(area) {}
 
  private:
+  enum class UpgradeBtnType { Upgrade, Manager };
+
   void InitCtrl() override;
   void OnPreOpen() override;
   void InitMsg() override;
@@ -38,11 +40,11 @@ class BaseUpgradeWindow : public BaseWindow {
   void OnClose() override;
 
   AreaInfo& Area() const;
-  void AddTab(std::string_view path, UpgradeBtnType type);
-  void RefreshPage();
+  TabView MakeTab(std::string_view path, UpgradeBtnType page);
+  void ShowPage(UpgradeBtnType page) const;
 
   void RefreshList(bool open);
-  void AddRow();
+  void AddView(Node& row);
   void OnUpgradeClick(UpgradeView& view);
   void RefreshAreaLv() const;
   void OnAreaUpgradeClick();
@@ -56,19 +58,18 @@ class BaseUpgradeWindow : public BaseWindow {
   void EndTutorialStep() const;
 
   AreaType m_areaType;
-  BannerLift m_rootLift;
   Node* m_btnClose = nullptr;
 
-  UpgradeBtnType m_curBtnType = UpgradeBtnType::Upgrade;
-  std::vector<UpgradeBtnView> m_btnList;
   Node* m_upgradesTr = nullptr;
-  // Null for an area without managers.
+  // An area without managers has neither that page nor tabs.
   ManagerPanel* m_managerPanel = nullptr;
+  TabView m_upgradeTab;
+  TabView m_managerTab;
 
   RectTransform* m_rectUpgrade = nullptr;
   // The list's place before any scrolling.
   Vec2 m_upgradePos{0};
-  Node* m_viewTemplate = nullptr;
+  RowList m_rows;
   std::vector<UpgradeView*> m_viewList;
   // An area without tiers has none.
   std::optional<AreaLvView> m_areaLvView;

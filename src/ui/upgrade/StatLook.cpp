@@ -1,5 +1,8 @@
 #include "ui/upgrade/StatLook.h"
 
+#include "model/areas/AreaInfo.h"
+#include "ui/widgets/WorldAtlas.h"
+
 namespace pebblor {
 namespace {
 
@@ -41,6 +44,12 @@ StatLook Look(MiningFactoryType stat) {
 
 StatLook LookOf(StatKey stat) {
   return std::visit([](auto type) { return Look(type); }, stat);
+}
+
+std::string StatIconAtlas(const AreaInfo& area) {
+  if (area.Type() == AreaType::AutoArea) return "UI";
+  if (area.Type() == AreaType::MiningFactory) return "UI/Mining";
+  return WorldAtlas(area.WorldID());
 }
 
 }  // namespace pebblor

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/areas/AreaTypes.h"
 
 namespace pebblor {
+
+class AreaInfo;
 
 // All that sets one stat's row apart from the others.
 struct StatLook {
@@ -21,5 +24,7 @@ struct StatLook {
 };
 
 StatLook LookOf(StatKey stat);
+// Where the icons of that area's stats are.
+std::string StatIconAtlas(const AreaInfo& area);
 
 }  // namespace pebblor

@@ -24,12 +24,6 @@ constexpr int kFreeUpgradeCount = 1;
 // So that a player who is tapping away at the price does not start an advert by mistake.
 constexpr Seconds kFreeDelay{1};
 
-std::string IconAtlas(const AreaInfo& area) {
-  if (area.Type() == AreaType::AutoArea) return "UI";
-  if (area.Type() == AreaType::MiningFactory) return "UI/Mining";
-  return Format("UI/World_{0}", WorldMgr::Instance().GetWorldModelID(area.WorldID()));
-}
-
 }  // namespace
 
 void UpgradeView::Init() {
@@ -45,21 +39,19 @@ void UpgradeView::Init() {
   Util::Bind(row, m_btnFree, "Btn_free");
 }
 
-void UpgradeView::SetData(BaseDataInfo* data) {
-  GetNode().SetActive(data != nullptr);
-  if (std::exchange(m_data, data) == data || !data) return;
-  m_look = LookOf(data->Stat());
-  Util::SetSprite(m_imgIcon, data->Row().iconStr, IconAtlas(data->Area()));
+void UpgradeView::SetData(BaseDataInfo& data) {
+  if (std::exchange(m_data, &data) == &data) return;
+  m_look = LookOf(data.Stat());
+  Util::SetSprite(m_imgIcon, data.Row().iconStr, StatIconAtlas(data.Area()));
 }
 
 void UpgradeView::Refresh(bool open) {
   if (open) m_curUpgradeCount = 0;
-  if (!m_data) return;
   RefreshInfo();
   RefreshBtn();
 }
 
-bool UpgradeView::CanUpgrade() const { return m_data && m_data->CanUpgrade() && !m_data->IsMax(); }
+bool UpgradeView::CanUpgrade() const { return m_data->CanUpgrade() && !m_data->IsMax(); }
 
 void UpgradeView::Buy() {
   if (!TutorialMgr::InBaseTutorial() || m_data->Area().Type() == AreaType::MiningFactory) ++m_curUpgradeCount;
@@ -72,7 +64,7 @@ void UpgradeView::OnFreeClick() {
 
 void UpgradeView::SuccessAD() {
   m_curUpgradeCount = 0;
-  if (m_data) m_data->LvUp(true, true);
+  m_data->LvUp(true, true);
 }
 
 void UpgradeView::RefreshInfo() {

@@ -19,9 +19,9 @@ class UpgradeView : public Component {
   // Binds its controls, once.
   void Init();
 
-  // Null hides the row.
-  void SetData(BaseDataInfo* data);
-  const BaseDataInfo* Data() const { return m_data; }
+  // Before anything below.
+  void SetData(BaseDataInfo& data);
+  const BaseDataInfo& Data() const { return *m_data; }
   // `open` forgets the purchases so far, and with them any free offer.
   void Refresh(bool open);
 

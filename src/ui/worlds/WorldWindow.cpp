@@ -4,6 +4,7 @@
 #include "model/worlds/RefWorld.h"
 #include "model/worlds/WorldMgr.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/widgets/RowList.h"
 
 namespace pebblor {
 
@@ -16,9 +17,8 @@ constexpr std::string_view kContentPath = "Root/bg/Scroll/Content";
 void WorldWindow::InitCtrl() {
   CloseOnClick("Root/bg/Btn_closed");
   const Node& content = GetNode().Get(kContentPath);
-  Node& viewTemplate = content.Get("01");
-  for (WorldInfo& world : WorldMgr::Instance().WorldList()) AddView(viewTemplate, world);
-  viewTemplate.SetActive(false);
+  RowList rows(content.Get("01"));
+  for (WorldInfo& world : WorldMgr::Instance().WorldList()) AddView(rows.Add(), world);
   content.Get("03").SetAsLastSibling();
 }
 
@@ -26,9 +26,8 @@ void WorldWindow::OnPreOpen() { RefreshButtons(); }
 
 void WorldWindow::InitMsg() { m_listeners.Add(SendType::GoldChange, this, &WorldWindow::RefreshButtons); }
 
-void WorldWindow::AddView(const Node& viewTemplate, WorldInfo& world) {
+void WorldWindow::AddView(Node& row, WorldInfo& world) {
   const int worldID = world.Ref().index;
-  Node& row = viewTemplate.Clone(viewTemplate.Parent());
   row.SetName(Format("World_{0}", worldID));
   m_viewList.emplace_back(row, world);
   const std::string path = Format("{0}/{1}/", kContentPath, row.Name());

@@ -14,7 +14,7 @@ class WorldWindow : public BaseWindowWrapper<WorldWindow> {
   void OnPreOpen() override;
   void InitMsg() override;
 
-  void AddView(const Node& viewTemplate, WorldInfo& world);
+  void AddView(Node& row, WorldInfo& world);
   void RefreshButtons();
   void Unlock(WorldInfo& world);
 

@@ -1,5 +1,6 @@
 #include "scene/production/town/OrderProgressPanel.h"
 
+#include "framework/TimeText.h"
 #include "framework/Util.h"
 #include "model/orders/OrderInfo.h"
 #include "platform/motion/Animator.h"
@@ -53,7 +54,7 @@ void OrderProgressPanel::RefreshProgress(const OrderInfo& order) {
   m_txtFinshed.SetActive(done);
   m_sliderProgress.SetValue(order.GetProgress());
   m_txtProgress.SetText(FormatNumber(order.GetProgress(), "0%"));
-  m_txtTimeProgress.SetText(FormatDuration(order.RemainTime(), "mm\\:ss"));
+  m_txtTimeProgress.SetText(MinutesText(order.RemainTime()));
   m_sliderTimeProgress.SetValue(order.GetTimeProgress());
 }
 

@@ -1,4 +1,4 @@
-#include "ui/BannerLift.h"
+#include "ui/widgets/BannerLift.h"
 
 #include "model/ads/QelAdMgr.h"
 #include "platform/core/Node.h"
@@ -6,9 +6,11 @@
 
 namespace pebblor {
 
-void BannerLift::Bind(const Node& node) {
-  m_rect = node.GetComponent<RectTransform>();
+void BannerLift::OnCreate() {
+  m_rect = &GetNode().Get<RectTransform>("");
   m_defaultPos = m_rect->AnchoredPosition();
+  m_listeners.Add(SendType::OnBannerShow, this, &BannerLift::Refresh);
+  Refresh();
 }
 
 void BannerLift::Refresh() const {
