@@ -30,6 +30,7 @@ void BattleMgr::Init() {
 }
 
 void BattleMgr::StartBattle() {
+  WorldCtrl::Instance().StartBattle();
   SandCtrl::Instance().StartBattle();
   TruckCtrl::Instance().StartBattle();
   MachineCtrl::Instance().StartBattle();

@@ -145,6 +145,7 @@ TEST_F(MachineTest, ALoadFollowsTheOrderToTheSiteAndBack) {
   EXPECT_FALSE(BoundForTown());
   const double gold = CurrencyMgr::Instance().GetCoin();
   EXPECT_TRUE(WaitUntil([&] { return CurrencyMgr::Instance().GetCoin() > gold; }, kTrip));
+  EXPECT_EQ(Shown("Carriages/*/*"), 6u) << "the load must go to a train that can be seen";
 }
 
 TEST_F(MachineTest, EveryHouseIsReachedWithoutTouchingAStandingTrain) {

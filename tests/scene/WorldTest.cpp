@@ -42,6 +42,8 @@ TEST_F(WorldTest, TheLockPropsAndTheStatueFollowWhatWasBought) {
     EXPECT_EQ(NodePath::FindAll("WorldCtrl/*/GoldStatue").size(), 1u) << world;
     EXPECT_TRUE(IsShown("MiningPlot/box")) << world;
   }
+  Run("restart");
+  EXPECT_TRUE(IsShown("GoldStatue"));
 }
 
 TEST_F(WorldTest, FlyingIconsArriveAndAreUsedAgain) {

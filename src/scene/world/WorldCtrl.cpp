@@ -15,13 +15,17 @@ void WorldCtrl::Init() {
   InitMsg();
 }
 
+// The first world is built before the adverts have read what was bought.
+void WorldCtrl::StartBattle() const {
+  if (Node* goldStatue = m_worldGo->Find("GoldStatue")) {
+    goldStatue->SetActive(QelAdMgr::Instance().GetRemoveADType() == RemoveADType::Plus);
+  }
+}
+
 void WorldCtrl::SpawnModel() {
   m_worldGo = &SpawnWorldModel("World", "World", GetNode());
   m_truckUnlockUI = BindUnlockUI("TruckUnlock");
   m_excavatorUnlockUI = BindUnlockUI("ExcavatorUnlock");
-  if (Node* goldStatue = m_worldGo->Find("GoldStatue")) {
-    goldStatue->SetActive(QelAdMgr::Instance().GetRemoveADType() == RemoveADType::Plus);
-  }
   RefreshUnlockUI(false);
 }
 

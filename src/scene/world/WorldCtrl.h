@@ -15,6 +15,8 @@ class UpgradeUnlockUI;
 class WorldCtrl : public SingletonComponent<WorldCtrl> {
  public:
   void Init();
+  // Shows the statue to a player who has removed the adverts for good.
+  void StartBattle() const;
 
  private:
   void SpawnModel();

@@ -27,7 +27,7 @@ TrainView::TrainView(TrainCtrlView& ctrlView, Node& go, int index)
 bool TrainView::IsFull() const { return std::ranges::all_of(m_carriageList, &TrainCarriageView::IsFull); }
 
 TrainCarriageView* TrainView::GetCanUseCarriage() {
-  if (InMove()) return nullptr;
+  if (InMove() || !m_go.ActiveSelf()) return nullptr;
   for (TrainCarriageView& carriage : m_carriageList) {
     if (!carriage.InUse() && !carriage.IsFull()) return &carriage;
   }

@@ -27,7 +27,7 @@ class TrainView {
 
   std::span<TrainCarriageView> Carriages() { return m_carriageList; }
   bool IsFull() const;
-  // The first that is neither reserved nor full. Null when there is none, and while the train moves.
+  // The first that is neither reserved nor full. Null when there is none, and while the train moves or is hidden.
   TrainCarriageView* GetCanUseCarriage();
 
   // Leaves if it is at the first slot, full, and not awaited by a forklift.
