@@ -141,12 +141,16 @@ TEST_F(OffersTest, ASpeedUpThatNobodyTapsEndsEvenAcrossAChangeOfWorld) {
 
 TEST_F(OffersTest, TheHelicopterPaysWhatItsWindowShows) {
   StartWithoutAdverts();
-  WaitFor("AD_Up/Aircraft", 80);
-  const std::string shown = Run("tap AD_Up/Aircraft\n wait 0.6\n text bg/txtCount");
-  // At each change of gold, the price buttons in the scene ask what a helicopter would bring.
-  CurrencyMgr::Instance().AddCoin(-Gold());
-  Run("tap Btn_ADS");
-  EXPECT_EQ(AcNumMgr::ACNum(Gold()), shown);
+  // Two draws of the amount may agree by chance.
+  for (int helicopter = 0; helicopter < 4; ++helicopter) {
+    WaitFor("AD_Up/Aircraft", 80);
+    const std::string shown = Run("tap AD_Up/Aircraft\n wait 0.6\n text bg/txtCount");
+    // At each change of gold, the price buttons in the scene ask what a helicopter would bring.
+    CurrencyMgr::Instance().AddCoin(-Gold());
+    Run("tap Btn_ADS");
+    EXPECT_EQ(AcNumMgr::ACNum(Gold()), shown);
+    Boosts().CollectFlyReward(false);
+  }
 }
 
 }  // namespace
