@@ -20,6 +20,7 @@ class AreaView : public Component {
   // Ends all that is under way, before the model goes back to the pool.
   virtual void Recycle() = 0;
 
+  AreaType Area() const { return m_area; }
   // It carries the area's tag.
   Node& Center() const { return *m_center; }
 

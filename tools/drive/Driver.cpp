@@ -11,6 +11,7 @@
 #include "drive/FingerFollower.h"
 #include "drive/Monkey.h"
 #include "drive/NodePath.h"
+#include "drive/player/Player.h"
 #include "framework/GameStateMgr.h"
 #include "framework/bus/Send.h"
 #include "framework/windows/WindowMgr.h"
@@ -135,6 +136,8 @@ std::span<const Driver::Command> Driver::Commands() {
        [](Driver& d, Args a) { d.m_run.Away(a.Number()); }},
       {"follow S", "does what the pointing fingers ask for S seconds, or until the tutorial ends",
        [](Driver& d, Args a) { FingerFollower(d.m_run, d.m_hand).PlayTutorial(a.Number()); }},
+      {"play S", "plays sensibly, by pointer only and without rewarded adverts",
+       [](Driver& d, Args a) { Player(d.m_run, d.m_hand, d.m_diary).Play(a.Number()); }},
       {"monkey S", "random taps, drags and absences",
        [](Driver& d, Args a) { Monkey(d.m_run, d.m_hand).Play(a.Number()); }},
 
@@ -145,6 +148,8 @@ std::span<const Driver::Command> Driver::Commands() {
        [](Driver&, Args a) { return KeyValueStore::Current().Describe(a.Rest()); }},
       {"where PATH", "prints the place of every such node", [](Driver&, Args a) { return Where(a.Rest()); }},
       {"problems", "prints the labels that do not fit or lack a glyph", [](Driver&, Args) { return LabelProblems(); }},
+      {"diary", "prints what `play` has done and seen since the last time, as lines of JSON",
+       [](Driver& d, Args) { return d.m_diary.Take(); }},
       {"census", "prints the counts of nodes, listeners, tweens and routines, and the memory in use",
        [](Driver&, Args) { return Census::Take().Json(); }},
       {"shot FILE", "writes a PNG", [](Driver&, Args a) { Renderer::SaveShot(a.Rest()); }},

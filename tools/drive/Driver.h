@@ -8,6 +8,7 @@
 
 #include "drive/GameRun.h"
 #include "drive/Hand.h"
+#include "drive/player/Diary.h"
 
 namespace pebblor {
 
@@ -42,6 +43,7 @@ class Driver {
 
   GameRun m_run;
   Hand m_hand{m_run};
+  Diary m_diary;
   // Saved values for the next restart, as they were typed.
   std::map<std::string, std::string> m_edits;
 };

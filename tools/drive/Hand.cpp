@@ -8,6 +8,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/Picking.h"
+#include "platform/ui/ScrollView.h"
 
 namespace pebblor {
 namespace {
@@ -20,6 +21,10 @@ constexpr float kLongestDrag = 0.4f;
 constexpr float kCloseEnough = 0.03f;
 constexpr int kMostDrags = 20;
 constexpr double kCameraSettleTime = 0.7;
+
+constexpr float kNotchesPerTurn = 2;
+constexpr int kMostTurns = 30;
+constexpr double kListSettleTime = 0.4;
 
 bool IsOnScreen(std::optional<Vec2> point) { return point && Rect{Vec2(0), Screen::Size()}.Contains(*point); }
 
@@ -103,6 +108,19 @@ bool Hand::Look(const Node& node) {
     if (glm::distance(before, offset()) < kCloseEnough / 3) break;
   }
   return IsOnScreen(Picking::ScreenPointOf(node));
+}
+
+bool Hand::ScrollTo(const Node& node) {
+  const ScrollView* list = node.GetComponentInParents<ScrollView>();
+  for (int turns = 0; list && turns < kMostTurns && !Reach(node); ++turns) {
+    const Vec2 middle = *Picking::ScreenPointOf(list->GetNode());
+    const Vec2 before = *Picking::ScreenPointOf(node);
+    const bool isAhead = list->IsVertical() ? before.y < middle.y : before.x > middle.x;
+    Input::FeedWheel(middle, isAhead ? -kNotchesPerTurn : kNotchesPerTurn);
+    m_run.Wait(kListSettleTime);
+    if (Picking::ScreenPointOf(node) == before) break;
+  }
+  return Reach(node).has_value();
 }
 
 }  // namespace pebblor

@@ -29,6 +29,8 @@ class Hand {
   void Pinch(bool together);
   // Drags the scene until the node is in the middle, or as near as the camera goes. False when it is still off screen.
   bool Look(const Node& node);
+  // Turns the wheel over the list that the node is in, if any, until it can be reached. False when it still cannot.
+  bool ScrollTo(const Node& node);
 
  private:
   GameRun& m_run;

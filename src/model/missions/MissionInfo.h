@@ -20,6 +20,7 @@ class MissionInfo {
   int MissionIndex() const { return m_missionIndex; }
   MissionType Type() const { return m_type; }
   MissionState State() const { return m_missionState; }
+  bool IsFixed() const { return m_missionData != nullptr; }
   // False when it was never filled, or what was saved is no mission.
   bool IsFilled() const;
 

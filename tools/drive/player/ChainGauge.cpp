@@ -1,0 +1,48 @@
+#include "drive/player/ChainGauge.h"
+
+#include <cmath>
+#include <utility>
+
+#include "model/areas/machine/MachineMgr.h"
+#include "platform/core/Time.h"
+
+namespace pebblor {
+namespace {
+
+constexpr double kMemorySeconds = 60;
+// A link that holds the chain up for less of the time than this goes unnoticed.
+constexpr double kNoticedShare = 0.15;
+
+double FullShare(MachineInfo& machine) {
+  const int stations = machine.GetLv(MachineDataType::MachineLv);
+  double full = 0;
+  for (int index = 0; index < stations; ++index) {
+    const StationInfo& station = *machine.GetStation(index);
+    full += station.CurItemCount() >= station.MaxCount();
+  }
+  return full / stations;
+}
+
+}  // namespace
+
+ChainGauge::ChainGauge() : m_lastTime(Time::Now()) {
+  m_listeners.Add(SendType::AddOrder, [this](int bricks) { m_bricksSold += bricks; });
+}
+
+void ChainGauge::Update() {
+  const double seconds = Time::Now() - m_lastTime;
+  if (seconds <= 0) return;
+  m_lastTime = Time::Now();
+  const double weight = 1 - std::exp(-seconds / kMemorySeconds);
+  MachineInfo& machine = *MachineMgr::Instance().CurInfo();
+  m_bricksPerSecond = std::lerp(m_bricksPerSecond, std::exchange(m_bricksSold, 0) / seconds, weight);
+  m_full = std::lerp(m_full, FullShare(machine), weight);
+  m_starved = std::lerp(m_starved, machine.SandCount() < MachineInfo::kPerProductBrickCount ? 1. : 0., weight);
+}
+
+ChainLink ChainGauge::Bottleneck() const {
+  if (m_full > kNoticedShare) return ChainLink::Forklifts;
+  return m_starved > kNoticedShare ? ChainLink::Sand : ChainLink::Machine;
+}
+
+}  // namespace pebblor
