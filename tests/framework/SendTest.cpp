@@ -1,24 +1,6 @@
-#include <cstdlib>
-
 #include "framework/FrameworkTest.h"
 #include "framework/bus/Send.h"
-
-namespace {
-
-thread_local int t_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++t_allocations;
-  return std::malloc(std::max<std::size_t>(size, 1));
-}
-void* operator new(std::size_t size) {
-  if (void* memory = operator new(size, std::nothrow)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/Allocations.h"
 
 namespace pebblor {
 
@@ -45,9 +27,9 @@ TEST_F(SendTest, HandlersTakeTheLeadingValuesAndNothingIsAllocated) {
   listeners.Add(SendType::ShowFlyCoin, [&](Coin sent, const Vec3& from) { coin = sent, start = from; });
   listeners.Add(SendType::ShowFlyCoin, [&] { ++bareCalls; });
 
-  const int before = t_allocations;
+  const int before = AllocationCount();
   Send::SendMsg(SendType::ShowFlyCoin, Coin::Diamond, Vec3(1, 2, 3), 7);
-  EXPECT_EQ(t_allocations, before);
+  EXPECT_EQ(AllocationCount(), before);
   EXPECT_GT(before, 0);
   EXPECT_EQ(coin, Coin::Diamond);
   EXPECT_EQ(start, Vec3(1, 2, 3));

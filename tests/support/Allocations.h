@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pebblor {
+
+// How often this thread has called operator new.
+int AllocationCount();
+
+}  // namespace pebblor
