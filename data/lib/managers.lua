@@ -24,7 +24,7 @@ end
 function managers.levelBar(spec)
   local node = ui.with(spec, { "Slider", h = 36, value = "0/4", color = ui.green,
     fill = { left = 60, right = 4, top = 4, bottom = 4 }, label = { left = 76, right = 8 } })
-  table.insert(node, ui.badge { "Lv", value = "Lv1", color = ui.orange, left = -4, w = 78, h = 40, y = 1,
+  table.insert(node, ui.badge { "Lv", value = "", color = ui.orange, left = -4, w = 78, h = 40, y = 1,
     label = { left = 6, right = 6 } })
   return ui.bar(node)
 end

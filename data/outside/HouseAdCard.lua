@@ -1,5 +1,4 @@
--- The full-screen house advert. Like everything of the stand-ins it uses only the platform's components, so its texts
--- are not translated.
+-- The full-screen house advert.
 
 local ui = require("widgets")
 
@@ -20,7 +19,7 @@ local function step(index, sprite, text, color)
   return ui.card { "Step", x = (index - 1) * 216, y = -296, w = 196, h = 206, color = ui.cream,
     Animator = loop("move", hop),
     ui.icon { sprite = sprite, size = 132, top = 14 },
-    ui.badge { value = text, color = color, font = 32, w = 156, h = 54, bottom = -14 },
+    ui.badge { text = text, color = color, font = 32, w = 156, h = 54, bottom = -14 },
   }
 end
 
@@ -41,10 +40,10 @@ return { "HouseAdCard", Rect = {}, Canvas = { order = 1010 },
     step(2, "UI/Icon_forklift", "Build", ui.red),
   },
 
-  ui.badge { "Mark", value = "Ad", color = ui.navy, w = 72, left = 24, top = 44 },
+  ui.badge { "Mark", text = "Ad", color = ui.navy, w = 132, left = 24, top = 44 },
   ui.pill { "RewardNote", w = 600, h = 72, y = -474,
     ui.icon { sprite = "UI/Icon_gold", size = 84, left = -10 },
-    ui.number { text = "Watch to the end for your reward", color = ui.white, wrap = false, left = 84, right = 24 },
+    ui.label { text = "Watch to the end for your reward", color = ui.white, wrap = false, left = 84, right = 24 },
   },
   ui.pill { "Countdown", size = 84, right = 124, top = 22, color = ui.navy,
     ui.image { "Ring", sprite = "ring", inset = 4, color = ui.yellow, Image = { fill = "radial" } },

@@ -78,7 +78,7 @@ local function revealCard()
       ui.row { "Stars", bottom = 35, h = 38, gap = 10, star(), star(), star() },
       ui.bar { left = 110, right = 28, bottom = 32, h = 44, font = 28, value = "0/4", label = "txtExp",
         fill = { left = 16, right = 4, top = 4, bottom = 4 } },
-      ui.badge { "Lv", value = "Lv 1", color = ui.orange, font = 28, left = 26, w = 112, h = 48, bottom = 32,
+      ui.badge { "Lv", value = "", color = ui.orange, font = 28, left = 26, w = 112, h = 48, bottom = 32,
         label = "txtLv" },
     },
   }

@@ -13,8 +13,8 @@ local function page(name, icon, text, tapsScene)
         ui.well { left = 28, y = 10, size = 156, ui.icon { sprite = icon, size = 128 } },
         ui.label { text = text, font = 34, align = "left", left = 208, right = 28, top = 20, bottom = 42 },
       },
-      not tapsScene and ui.badge { "Next", text = "Tap to continue", color = ui.green, font = 28, w = 300, h = 52,
-        right = 76, bottom = -16, ui.finger { x = 138, y = -8, scale = 0.8 } },
+      not tapsScene and ui.badge { "Next", text = "Tap to continue", color = ui.green, font = 28, w = 360, h = 52,
+        label = { left = 18, right = 50 }, right = 76, bottom = -16, ui.finger { x = 168, y = -8, scale = 0.8 } },
     },
   }
 end

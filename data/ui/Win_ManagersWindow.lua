@@ -31,7 +31,7 @@ local function card()
     managers.levelBar { left = 20, w = 180, bottom = 20 },
     ui.outlined { "Name", font = 38, align = "left", wrap = false, left = 220, w = 250, top = 12 },
     skills(),
-    ui.button { "Btn_Hire", value = "Hire", color = ui.purple, font = 32, w = 190, h = 84, right = 26, bottom = 28,
+    ui.button { "Btn_Hire", text = "Hire", color = ui.purple, font = 32, w = 190, h = 84, right = 26, bottom = 28,
       label = { outline = "#3A1D5E" } },
     ui.box { "mask", color = "#22305260", radius = 26,
       ui.icon { sprite = "UI/Icon_lock", size = 76, left = 68, top = 70 },

@@ -9,6 +9,7 @@
 #include "model/worlds/WorldMgr.h"
 #include "platform/core/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "framework/FrameworkComponents.h"
 
 namespace pebblor {
 namespace {
@@ -45,6 +46,7 @@ void ModelTest::Start() {
 }
 
 void ModelTest::StartModel() {
+  RegisterFrameworkComponents();
   stage = static_cast<FakeStage*>(&Registry::Put<Stage>(std::make_unique<FakeStage>(calls)));
   Registry::Put<Screens>(std::make_unique<FakeScreens>(calls));
   Node::Create("Model").AddComponent<ModelHost>();

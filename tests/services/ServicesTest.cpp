@@ -9,6 +9,7 @@
 #include "platform/outside/local/Journal.h"
 #include "platform/ui/Canvas.h"
 #include "services/Services.h"
+#include "framework/FrameworkComponents.h"
 
 namespace pebblor {
 
@@ -19,6 +20,7 @@ ServicesTest::ServicesTest() {
 }
 
 void ServicesTest::Start(float seconds) {
+  RegisterFrameworkComponents();
   Registry::Put(std::make_unique<SDKBundleSettings>(settings));
   StartServices();
   Wait(seconds);

@@ -6,15 +6,17 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "services/notifications/NotificationsMgr.h"
+#include "framework/LangKey.h"
+#include "framework/tables/RefLanguage.h"
 
 namespace pebblor {
 namespace {
 
 constexpr std::array kNoticeList{
-    "New World Unlocked! Login to check Please!",
-    "Collected enough gold, do you want to see?",
-    "Hey Boss! It's time to upgrade more machines.",
-    "Let's discover more treasures!",
+    LangKey("New World Unlocked! Login to check Please!"),
+    LangKey("Collected enough gold, do you want to see?"),
+    LangKey("Hey Boss! It's time to upgrade more machines."),
+    LangKey("Let's discover more treasures!"),
 };
 constexpr int kNoticeDays = 5;
 // Tomorrow's; each later day's is one more.
@@ -24,7 +26,7 @@ constexpr float kScheduleDelay = 2;
 Routine ShowNotice() {
   co_await Seconds{kScheduleDelay};
   for (int day = 1; day <= kNoticeDays; ++day) {
-    const char* text = kNoticeList[Random::Range(0, static_cast<int>(kNoticeList.size()))];
+    const std::string text = RefLanguage::GetValue(kNoticeList[Random::Range(0, static_cast<int>(kNoticeList.size()))]);
     NotificationsMgr::SendNotification({}, text, Clock::LocalNow() + std::chrono::days(day), kFirstNoticeID + day - 1,
                                        std::nullopt, false, {}, "icon_1", "icon_0");
   }

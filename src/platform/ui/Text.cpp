@@ -128,6 +128,8 @@ void Text::SetText(std::string_view text) {
   m_cache.reset();
 }
 
+float Text::ShownFontSize() const { return m_style.size * Fitted().scale; }
+
 void Text::SetFontSize(float size) {
   if (size == m_style.size || !(size > 0)) return;
   m_style.size = size;

@@ -51,6 +51,8 @@ class Text : public Graphic {
   void SetText(std::string_view text);
 
   float FontSize() const { return m_style.size; }
+  // After shrinking to fit.
+  float ShownFontSize() const;
   void SetFontSize(float size);
   void SetAlignment(Align align, VAlign valign = VAlign::Middle);
   // A colour with no alpha takes it away.

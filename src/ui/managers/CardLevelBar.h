@@ -4,6 +4,7 @@
 
 #include "platform/base/Signal.h"
 #include "platform/motion/Tween.h"
+#include "framework/LangKey.h"
 
 namespace pebblor {
 
@@ -23,7 +24,7 @@ class CardLevelBar {
 
   CardLevelBar() = default;
   // `levelFormat` words the level at rest.
-  CardLevelBar(const Node& root, const Paths& paths, std::string_view levelFormat = "Lv{0}");
+  CardLevelBar(const Node& root, const Paths& paths, std::string_view levelFormat = LangKey("Lv{0}"));
 
   // Both end a run that is under way. ShowLevel leaves the bar empty.
   void Show(const ManagerCardInfo& card);

@@ -25,7 +25,7 @@ void ManagerShowWindow::OnPreOpen() {
   if (!m_cardInfo) return CloseWindow();
   const RefManagerCard& row = m_cardInfo->RefCard();
   for (Image* image : {m_imgCharShadow, m_imgChar}) Util::SetSprite(image, row.iconStr + "_1", "Char");
-  m_txtName->SetText(row.name);
+  Util::SetText(m_txtName, row.name);
   if (m_lastLv) {
     m_level.ShowLevel(*m_lastLv);
     m_level.Run(*m_cardInfo, *m_lastLv);

@@ -62,7 +62,7 @@ void ManagerView::SetData(const ManagerCardInfo& cardInfo) {
   m_portrait.Show(cardInfo.RefCard());
   m_portrait.imgIcon->SetColor(cardInfo.IsUnlock() ? kShowColor : kLockColor);
   m_level.Show(cardInfo);
-  m_txtName->SetText(cardInfo.RefCard().name);
+  Util::SetText(m_txtName, cardInfo.RefCard().name);
   m_mask->SetActive(!cardInfo.IsUnlock());
   m_magnifier->SetActive(cardInfo.IsUnlock());
   RefreshButton();

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/MsgTipWindow.h"
+#include "framework/LangKey.h"
 
 namespace pebblor {
 namespace {
@@ -92,15 +93,15 @@ void ResearchUpgradeWindow::ClaimIfComplete() const {
 }
 
 void ResearchUpgradeWindow::OnResearchClick() {
-  if (m_info->Group().CurResearch()) return Refuse("The research queue is full");
-  if (CurrencyMgr::Instance().GetCoin() < m_info->GetResearchCost()) return Refuse("Not much cash");
+  if (m_info->Group().CurResearch()) return Refuse(LangKey("The research queue is full"));
+  if (CurrencyMgr::Instance().GetCoin() < m_info->GetResearchCost()) return Refuse(LangKey("Not much cash"));
   SoundMgr::Instance().PlaySound("cost");
   m_info->StartResearch();
   Refresh();
 }
 
 void ResearchUpgradeWindow::OnSkipClick() const {
-  if (CurrencyMgr::Instance().Diamond() < m_info->GetSkipCost()) return Refuse("Not much diamonds");
+  if (CurrencyMgr::Instance().Diamond() < m_info->GetSkipCost()) return Refuse(LangKey("Not much diamonds"));
   SoundMgr::Instance().PlaySound("up");
   m_info->Skip();
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/managers/ManagerShowWindow.h"
+#include "framework/LangKey.h"
 
 namespace pebblor {
 namespace {
@@ -44,7 +45,7 @@ void ChestWindow::InitCtrl() {
   Bind(m_infoTr, "Info");
   Node& item = m_infoTr->Get("item");
   m_infoView = ChestRewardView(item, "Reward/imgIcon", "Reward/txtCount");
-  m_level = CardLevelBar(item, {"Slider/imgFill", "Lv/txtLv", "Slider/txtExp"}, "Lv {0}");
+  m_level = CardLevelBar(item, {"Slider/imgFill", "Lv/txtLv", "Slider/txtExp"}, LangKey("Lv {0}"));
   Bind(m_txtName, "Info/item/txtName");
   Bind(m_trLv, "Info/item/Lv");
   Bind(m_slider, "Info/item/Slider");
