@@ -22,9 +22,13 @@ const std::set<std::string_view> kTextColumns{"Desc",      "Name",        "Title
                                               "WorldName", "ChestRarity", "ManagerCardType"};
 // The shop's texts are figures with a unit, and no window names the permanent bonuses.
 const std::set<fs::path> kUntranslatedTables{"shop.tsv", "shopmanager.tsv"};
-constexpr std::array<std::string_view, 7> kTranslatingCalls{
-    "Util::SetText(", "RefLanguage::GetValue(", "RefLanguage::GetValueParam(", "RefLanguage::Translate(",
-    "ShowTip(",       "ShowTipWith(",           "LangKey("};
+constexpr std::array<std::string_view, 7> kTranslatingCalls{"Util::SetText(",
+                                                            "RefLanguage::GetValue(",
+                                                            "RefLanguage::GetValueParam(",
+                                                            "RefLanguage::Translate(",
+                                                            "ShowTip(",
+                                                            "ShowTipWith(",
+                                                            "LangKey("};
 
 std::string Read(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
 
@@ -115,8 +119,8 @@ TEST_F(LanguageTableTest, ItHoldsTheTextsThatTheGameShowsAndNoOthers) {
     if (!kUntranslatedTables.contains(file.filename())) GatherFromTable(file);
   }
   for (const fs::path& file : Files(fs::canonical(options.dataDir) / "../src", {".cpp", ".h"})) GatherFromCode(file);
-  // The shop, which names chests, does not sell this one.
-  shown.erase("FreeMgr");
+  // The shop, which names chests, does not sell the first; the second is shown as two words.
+  for (const char* name : {"FreeMgr", "AutoArea"}) shown.erase(name);
 
   for (const auto& [text, place] : shown) {
     if (HasLatinWords(text) && !RefLanguage::Find(text)) ADD_FAILURE() << "no row for \"" << text << "\" of " << place;

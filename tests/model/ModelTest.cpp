@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/FrameworkComponents.h"
 #include "framework/GameStateMgr.h"
 #include "model/Model.h"
 #include "model/offline/OfflineMgr.h"
@@ -9,7 +10,6 @@
 #include "model/worlds/WorldMgr.h"
 #include "platform/core/Scene.h"
 #include "platform/store/KeyValueStore.h"
-#include "framework/FrameworkComponents.h"
 
 namespace pebblor {
 namespace {

@@ -3,13 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/FrameworkComponents.h"
 #include "platform/base/Format.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/outside/local/Journal.h"
 #include "platform/ui/Canvas.h"
 #include "services/Services.h"
-#include "framework/FrameworkComponents.h"
 
 namespace pebblor {
 

@@ -12,17 +12,17 @@
 #include "model/worlds/WorldMgr.h"
 #include "platform/core/Scene.h"
 #include "platform/outside/local/StandInHost.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "play/GameTest.h"
 #include "scene/transport/pickup/RandomRewardCtrl.h"
 #include "support/Words.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/managers/ManagerView.h"
-#include "ui/rewards/RandomRewardWindow.h"
 #include "ui/offers/ADUpWindow.h"
 #include "ui/research/ResearchUpgradeWindow.h"
 #include "ui/rewards/ChestWindow.h"
-#include "platform/ui/Button.h"
+#include "ui/rewards/RandomRewardWindow.h"
 
 namespace pebblor {
 namespace {
@@ -75,10 +75,10 @@ class LanguagesTest : public GameTest {
   }
 
   void VisitWindows() {
-    for (const char* window : {"MachineUpgradeWindow", "SandUpgradeWindow", "OfficeUpgradeWindow",
-                               "AutoAreaUpgradeWindow", "MiningUpgradeWindow", "MissionRewardWindow", "ShopWindow",
-                               "WorldWindow", "DoubleRVWindow", "InterADWindow", "SignWindow", "SettingWindow",
-                               "LanguageWindow", "RateWindow"}) {
+    for (const char* window :
+         {"MachineUpgradeWindow", "SandUpgradeWindow", "OfficeUpgradeWindow", "AutoAreaUpgradeWindow",
+          "MiningUpgradeWindow", "MissionRewardWindow", "ShopWindow", "WorldWindow", "DoubleRVWindow", "InterADWindow",
+          "SignWindow", "SettingWindow", "LanguageWindow", "RateWindow"}) {
       Run(Format("open {0}", window));
       LookAndClose();
     }

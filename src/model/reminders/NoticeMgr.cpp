@@ -3,11 +3,11 @@
 #include <array>
 
 #include "framework/CoDelegator.h"
+#include "framework/LangKey.h"
+#include "framework/tables/RefLanguage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "services/notifications/NotificationsMgr.h"
-#include "framework/LangKey.h"
-#include "framework/tables/RefLanguage.h"
 
 namespace pebblor {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "framework/LangKey.h"
 #include "platform/base/Signal.h"
 #include "platform/motion/Tween.h"
-#include "framework/LangKey.h"
 
 namespace pebblor {
 

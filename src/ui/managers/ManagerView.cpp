@@ -1,5 +1,6 @@
 #include "ui/managers/ManagerView.h"
 
+#include "framework/LangKey.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "model/worlds/VehicleWord.h"
 #include "model/worlds/WorldMgr.h"
@@ -19,7 +20,7 @@ constexpr Color kResetColor = Color::Rgb(0xFF5858);
 constexpr std::string_view kEffectPattern = "##.#%";
 
 std::string_view AreaName(ManagerCardType type) {
-  return type == ManagerCardType::AutoArea ? "Auto Area" : EnumName(type);
+  return type == ManagerCardType::AutoArea ? LangKey("Auto Area") : EnumName(type);
 }
 
 void Hire(const ManagerCardInfo& card) {

@@ -1,6 +1,7 @@
 #include "ui/research/ResearchUpgradeWindow.h"
 
 #include "framework/AcNumMgr.h"
+#include "framework/LangKey.h"
 #include "framework/SoundMgr.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/currency/CurrencyMgr.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/MsgTipWindow.h"
-#include "framework/LangKey.h"
 
 namespace pebblor {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/LangKey.h"
 #include "framework/SoundMgr.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/chests/RefChest.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/managers/ManagerShowWindow.h"
-#include "framework/LangKey.h"
 
 namespace pebblor {
 namespace {
