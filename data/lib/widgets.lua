@@ -1,7 +1,7 @@
 -- The interface kit. Every widget takes one table, written like a node, and returns that node. docs/content.md tells
 -- how to place widgets and how to rename, restyle or drop their inner parts, which are given here in [brackets].
 
-local place = require("place")
+local place = require("ui.place")
 
 local ui = {
   white = "#FFFFFF", cream = "#FFF6E5", sand = "#F6E4C1", sky = "#DDEEFF",

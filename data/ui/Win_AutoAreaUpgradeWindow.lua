@@ -1,1 +1,1 @@
-return require("upgrade_sheet") { class = "AutoAreaUpgradeWindow", title = "Drilling Rig", icon = "Hud/Rig", rows = 2 }
+return require("ui.upgrade_sheet") { class = "AutoAreaUpgradeWindow", title = "Drilling Rig", icon = "Hud/Rig", rows = 2 }

@@ -1,7 +1,7 @@
 local anim = require("anim")
-local panels = require("hud_panels")
+local panels = require("ui.hud_panels")
 local ui = require("widgets")
-local wallet = require("wallet")
+local wallet = require("ui.wallet")
 
 local MARGIN = 20
 local BOTTOM = 30

@@ -1,5 +1,5 @@
 local anim = require("anim")
-local managers = require("managers")
+local managers = require("ui.managers")
 local ui = require("widgets")
 
 local CHEST_Y = -230

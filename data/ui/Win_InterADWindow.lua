@@ -1,4 +1,4 @@
-local offers = require("offers")
+local offers = require("ui.offers")
 local ui = require("widgets")
 
 return offers.window("InterADWindow", { title = "Ad break", h = 740, close = false,

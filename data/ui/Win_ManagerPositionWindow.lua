@@ -1,4 +1,4 @@
-local managers = require("managers")
+local managers = require("ui.managers")
 local ui = require("widgets")
 
 return ui.window { "ManagerPositionWindow",

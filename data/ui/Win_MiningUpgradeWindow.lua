@@ -1,2 +1,2 @@
-return require("upgrade_sheet") { class = "MiningUpgradeWindow", title = "Gem Factory", icon = "Hud/Gems", rows = 4,
+return require("ui.upgrade_sheet") { class = "MiningUpgradeWindow", title = "Gem Factory", icon = "Hud/Gems", rows = 4,
   tiers = false }

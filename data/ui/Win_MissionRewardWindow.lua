@@ -1,4 +1,4 @@
-local offers = require("offers")
+local offers = require("ui.offers")
 local ui = require("widgets")
 
 return offers.window("MissionRewardWindow", { title = "Well done!", h = 860,

@@ -1,1 +1,1 @@
-return require("upgrade_sheet") { class = "OfficeUpgradeWindow", title = "Office", icon = "Hud/Office", rows = 3 }
+return require("ui.upgrade_sheet") { class = "OfficeUpgradeWindow", title = "Office", icon = "Hud/Office", rows = 3 }

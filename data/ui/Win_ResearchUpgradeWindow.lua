@@ -1,4 +1,4 @@
-local tile = require("research")
+local tile = require("ui.research")
 local ui = require("widgets")
 
 -- A button with a word above its price.

@@ -1,5 +1,5 @@
 local anim = require("anim")
-local tile = require("research")
+local tile = require("ui.research")
 local ui = require("widgets")
 
 local TABS_TOP = ui.bandHeight + 20

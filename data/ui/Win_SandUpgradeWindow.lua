@@ -1,1 +1,1 @@
-return require("upgrade_sheet") { class = "SandUpgradeWindow", title = "Sand Pit", icon = "UI/Icon_sand", rows = 4 }
+return require("ui.upgrade_sheet") { class = "SandUpgradeWindow", title = "Sand Pit", icon = "UI/Icon_sand", rows = 4 }

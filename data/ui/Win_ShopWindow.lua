@@ -1,5 +1,5 @@
 local ui = require("widgets")
-local wallet = require("wallet")
+local wallet = require("ui.wallet")
 
 local TOP_HEIGHT = 120
 local HEADING_HEIGHT = 108

@@ -1,4 +1,4 @@
-local offers = require("offers")
+local offers = require("ui.offers")
 local ui = require("widgets")
 
 local DAYS_IN_GRID = 6

@@ -1,1 +1,1 @@
-return require("auto_area")(1)
+return require("machine.auto_area")(1)

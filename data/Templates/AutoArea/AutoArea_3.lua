@@ -1,1 +1,1 @@
-return require("auto_area")(3)
+return require("machine.auto_area")(3)

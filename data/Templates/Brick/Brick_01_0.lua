@@ -1,1 +1,1 @@
-return require("bricks").template(1, 0)
+return require("common.bricks").template(1, 0)

@@ -1,1 +1,1 @@
-return require("bricks").template(1, 1)
+return require("common.bricks").template(1, 1)

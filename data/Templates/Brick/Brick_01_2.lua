@@ -1,1 +1,1 @@
-return require("bricks").template(1, 2)
+return require("common.bricks").template(1, 2)

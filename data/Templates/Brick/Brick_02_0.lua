@@ -1,1 +1,1 @@
-return require("bricks").template(2, 0)
+return require("common.bricks").template(2, 0)

@@ -1,1 +1,1 @@
-return require("bricks").template(2, 1)
+return require("common.bricks").template(2, 1)

@@ -1,1 +1,1 @@
-return require("bricks").template(2, 2)
+return require("common.bricks").template(2, 2)

@@ -1,1 +1,1 @@
-return require("bricks").template(3, 1)
+return require("common.bricks").template(3, 1)

@@ -1,1 +1,1 @@
-return require("bricks").template(4, 0)
+return require("common.bricks").template(4, 0)

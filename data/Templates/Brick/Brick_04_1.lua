@@ -1,1 +1,1 @@
-return require("bricks").template(4, 1)
+return require("common.bricks").template(4, 1)

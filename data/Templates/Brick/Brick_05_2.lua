@@ -1,1 +1,1 @@
-return require("bricks").template(5, 2)
+return require("common.bricks").template(5, 2)

@@ -1,1 +1,1 @@
-return require("bricks").load(1)
+return require("common.bricks").load(1)

@@ -1,1 +1,1 @@
-return require("bricks").load(2)
+return require("common.bricks").load(2)

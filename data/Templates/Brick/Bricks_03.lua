@@ -1,1 +1,1 @@
-return require("bricks").load(3)
+return require("common.bricks").load(3)

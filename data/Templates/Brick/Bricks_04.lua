@@ -1,1 +1,1 @@
-return require("bricks").load(4)
+return require("common.bricks").load(4)

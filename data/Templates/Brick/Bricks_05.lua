@@ -1,1 +1,1 @@
-return require("bricks").load(5)
+return require("common.bricks").load(5)

@@ -4,10 +4,10 @@ local s = require("solids")
 local c = require("palette")
 local fx = require("effects")
 local anim = require("anim")
-local gems = require("gems")
-local markers = require("markers")
+local gems = require("common.gems")
+local markers = require("common.markers")
 local plan = require("plan")
-local signs = require("signs")
+local signs = require("common.signs")
 local ui = require("widgets")
 
 local ROCK, GRAVEL, DARK = "#9C93B8", "#E2D3C0", "#241F3A"

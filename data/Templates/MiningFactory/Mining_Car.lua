@@ -1,6 +1,6 @@
 -- The gem loader. It stops 1 from a gem box and 0.85 from a truck, and its arm is posed to reach them.
-local s, c, v, fx = require("solids"), require("palette"), require("vehicles"), require("effects")
-local gems, markers = require("gems"), require("markers")
+local s, c, v, fx = require("solids"), require("palette"), require("common.vehicles"), require("effects")
+local gems, markers = require("common.gems"), require("common.markers")
 
 local BOOM = "SM_Veh_Excavator_01_Arm_007"
 local STICK = "SM_Veh_Excavator_01_Arm_008"

@@ -1,5 +1,5 @@
 -- The gem truck. Its origin is under the middle of its bed, which is where a loader tips.
-local s, c, v, gems = require("solids"), require("palette"), require("vehicles"), require("gems")
+local s, c, v, gems = require("solids"), require("palette"), require("common.vehicles"), require("common.gems")
 
 local function axle(name, z)
   return { name, pos = { 0, 0.085, z }, RotateProxy = { speed = { 400, 0, 0 }, enabled = false },

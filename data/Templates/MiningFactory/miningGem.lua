@@ -1,3 +1,3 @@
-local gems = require("gems")
+local gems = require("common.gems")
 
 return { "miningGem", Mesh = { gems.cut { 0.085, gems.color(2), pos = { 0, -0.03, 0 } } } }

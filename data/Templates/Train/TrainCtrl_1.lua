@@ -1,1 +1,1 @@
-return require("railway")(1)
+return require("world.railway")(1)

@@ -1,1 +1,1 @@
-return require("railway")(2)
+return require("world.railway")(2)

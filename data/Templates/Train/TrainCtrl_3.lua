@@ -1,1 +1,1 @@
-return require("railway")(3)
+return require("world.railway")(3)

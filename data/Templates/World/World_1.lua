@@ -3,11 +3,11 @@
 local s = require("solids")
 local c = require("palette")
 local plan = require("plan")
-local Site = require("world/site")
-local props = require("world/props")
-local life = require("world/life")
-local water = require("world/water")
-local root = require("world/root")
+local Site = require("world.site")
+local props = require("world.props")
+local life = require("world.life")
+local water = require("world.water")
+local root = require("world.root")
 
 local look = { ground = c.grass, patches = { "#86CE54", "#9ADB62", "#A3E068" }, bank = c.soil, beach = "#EEDDA4",
   water = "#3DB4EE", shallows = "#86DEF7", road = c.road, kerb = c.concrete, line = c.cream, bridge = c.red,

@@ -4,12 +4,12 @@ local s = require("solids")
 local c = require("palette")
 local anim = require("anim")
 local plan = require("plan")
-local Site = require("world/site")
-local props = require("world/props")
-local life = require("world/life")
-local roads = require("world/roads")
-local water = require("world/water")
-local root = require("world/root")
+local Site = require("world.site")
+local props = require("world.props")
+local life = require("world.life")
+local roads = require("world.roads")
+local water = require("world.water")
+local root = require("world.root")
 
 local look = { ground = "#74D690", patches = { "#6ACF8A", "#82DE96" }, water = "#14BFD0", shallows = "#7DF0E2",
   road = "#7383A0", kerb = c.white, line = c.white, paving = "#FBE9C6",

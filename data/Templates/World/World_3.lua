@@ -3,11 +3,11 @@
 local s = require("solids")
 local c = require("palette")
 local plan = require("plan")
-local Site = require("world/site")
-local props = require("world/props")
-local life = require("world/life")
-local water = require("world/water")
-local root = require("world/root")
+local Site = require("world.site")
+local props = require("world.props")
+local life = require("world.life")
+local water = require("world.water")
+local root = require("world.root")
 
 local look = { ground = "#EDA765", patches = { "#E99F5E", "#F0AF6E", "#F3B876" }, bank = "#B8553A", beach = "#9CC65A",
   water = "#2BB3C4", shallows = "#7FE0D0", road = "#77687A", kerb = "#F8DDB0", line = c.yellow, bridge = c.cream,

@@ -1,7 +1,7 @@
 -- The whole machine area of a variant.
 
 local s = require("solids")
-local markers = require("markers")
+local markers = require("common.markers")
 local layout = require("machine.layout")
 local crane = require("machine.crane")
 local line = require("machine.line")

@@ -3,8 +3,8 @@
 local s = require("solids")
 local c = require("palette")
 local fx = require("effects")
-local v = require("vehicles")
-local markers = require("markers")
+local v = require("common.vehicles")
+local markers = require("common.markers")
 local parts = require("machine.parts")
 local themes = require("machine.themes")
 

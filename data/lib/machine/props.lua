@@ -2,8 +2,8 @@
 
 local s = require("solids")
 local c = require("palette")
-local v = require("vehicles")
-local bricks = require("bricks")
+local v = require("common.vehicles")
+local bricks = require("common.bricks")
 local parts = require("machine.parts")
 
 local props = {}

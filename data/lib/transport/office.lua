@@ -2,7 +2,7 @@
 
 local s = require("solids")
 local c = require("palette")
-local v = require("vehicles")
+local v = require("common.vehicles")
 local fx = require("effects")
 local plan = require("plan")
 local looks = require("transport.looks")

@@ -2,11 +2,11 @@
 
 local s = require("solids")
 local c = require("palette")
-local v = require("vehicles")
+local v = require("common.vehicles")
 local fx = require("effects")
 local anim = require("anim")
 local plan = require("plan")
-local markers = require("markers")
+local markers = require("common.markers")
 local looks = require("transport.looks")
 local parts = require("transport.parts")
 

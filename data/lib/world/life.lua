@@ -4,7 +4,7 @@ local s = require("solids")
 local c = require("palette")
 local anim = require("anim")
 local fx = require("effects")
-local Site = require("world/site")
+local Site = require("world.site")
 
 local life = {}
 

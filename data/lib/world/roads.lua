@@ -3,9 +3,9 @@
 local s = require("solids")
 local c = require("palette")
 local plan = require("plan")
-local Site = require("world/site")
-local props = require("world/props")
-local life = require("world/life")
+local Site = require("world.site")
+local props = require("world.props")
+local life = require("world.life")
 
 local roads = { WEST = -8.9, EAST = 18, SOUTH = -21, WIDTH = 0.8 }
 

@@ -5,9 +5,9 @@ local c = require("palette")
 local anim = require("anim")
 local fx = require("effects")
 local plan = require("plan")
-local markers = require("markers")
-local Site = require("world/site")
-local props = require("world/props")
+local markers = require("common.markers")
+local Site = require("world.site")
+local props = require("world.props")
 
 local root = {}
 

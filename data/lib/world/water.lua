@@ -2,8 +2,8 @@
 
 local s = require("solids")
 local c = require("palette")
-local Site = require("world/site")
-local roads = require("world/roads")
+local Site = require("world.site")
+local roads = require("world.roads")
 
 local water = { FAR = 32 }
 

@@ -8,7 +8,8 @@ namespace pebblor {
 
 class Text;
 
-// The wallet bar: gold and diamonds. Its host window runs its steps with its own. data/lib/wallet.lua has its template.
+// The wallet bar: gold and diamonds. Its host window runs its steps with its own. data/lib/ui/wallet.lua has its
+// template.
 class TopPanel : public Component {
  public:
   // With `canShowFlyCoin`, collected rewards fly to this bar.

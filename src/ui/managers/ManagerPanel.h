@@ -12,7 +12,7 @@
 namespace pebblor {
 
 // The positions of one area's own managers, as a page of its upgrade window, which runs these steps with its own. The
-// page's template is `panel` of data/lib/managers.lua.
+// page's template is `panel` of data/lib/ui/managers.lua.
 class ManagerPanel : public Component {
  public:
   void Init(ManagerCardType type);

@@ -14,7 +14,7 @@ class MissionInfo;
 class Text;
 
 // A small card with the mission that is furthest on, which a tap claims or leads to. It sits by the HUD's missions
-// button (data/lib/hud_panels.lua), and in upgrade windows as the pooled template "MissionTipPanel".
+// button (data/lib/ui/hud_panels.lua), and in upgrade windows as the pooled template "MissionTipPanel".
 class MissionTipPanel : public Component {
  public:
   // After a tap that did something.

@@ -13,7 +13,7 @@ namespace pebblor {
 class RectTransform;
 
 // The HUD's strip of advert offers and running boosts, with the helicopter's button and the countdown to the next
-// interstitial. Its host window runs its steps with its own. data/lib/hud_panels.lua has its template.
+// interstitial. Its host window runs its steps with its own. data/lib/ui/hud_panels.lua has its template.
 class ADUpPanel : public Component {
  public:
   void InitCtrl();

@@ -10,7 +10,7 @@
 namespace pebblor {
 
 // The bonus that drifts about the HUD until it is tapped or its time is up. It outlasts a change of world.
-// data/lib/hud_panels.lua has its template; the points are world positions, mirrored at every other flight.
+// data/lib/ui/hud_panels.lua has its template; the points are world positions, mirrored at every other flight.
 //
 //   FlyRewardProxy = { spawnPos = { 4, 0, 100 },   -- where it comes in and leaves
 //                      posList = { ... } }         -- where it hovers: at least two

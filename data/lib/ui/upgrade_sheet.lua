@@ -2,7 +2,7 @@
 -- has neither tiers nor managers).
 
 local anim = require("anim")
-local managers = require("managers")
+local managers = require("ui.managers")
 local ui = require("widgets")
 
 local ROW_HEIGHT, ROW_GAP, LIST_PADDING = 116, 6, 10

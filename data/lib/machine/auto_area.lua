@@ -2,12 +2,12 @@
 
 local s = require("solids")
 local c = require("palette")
-local v = require("vehicles")
+local v = require("common.vehicles")
 local fx = require("effects")
 local anim = require("anim")
-local markers = require("markers")
+local markers = require("common.markers")
 local plan = require("plan")
-local signs = require("signs")
+local signs = require("common.signs")
 
 local PIT = { x = 6.35, z = -4.95, length = 2.45, width = 0.86, layers = 4, layerHeight = 0.1 }
 local STATION_X, HOPPER_X = 5.98, 5.0

@@ -1,7 +1,7 @@
 -- The pieces of the HUD that have classes of their own.
 
 local anim = require("anim")
-local offers = require("offers")
+local offers = require("ui.offers")
 local ui = require("widgets")
 
 local panels = {}

@@ -4,7 +4,7 @@ local s = require("solids")
 local c = require("palette")
 local fx = require("effects")
 local anim = require("anim")
-local bricks = require("bricks")
+local bricks = require("common.bricks")
 local plan = require("plan")
 
 local line = plan.railway
