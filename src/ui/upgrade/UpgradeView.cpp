@@ -9,7 +9,6 @@
 #include "model/areas/StatRow.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "model/worlds/VehicleWord.h"
-#include "model/worlds/WorldMgr.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
