@@ -224,8 +224,11 @@ TEST_P(EachLanguageTest, TheFirstStartSpeaksItAndEveryLabelFits) {
   VisitWindows();
   VisitOrder();
   VisitRunningResearch();
-  // Ships take the place of trucks. Here the office is also ready for its next tier.
+
+  // Ships take the place of trucks, and later progress brings its own buttons and signs.
   Run("set 2_BrickPrice 9999\n set 2_TruckSpeed 9999\n set 2_ForkliftSpeed 9999");
+  Run("set 2_MiningFactoryUnlock 1\n set 2_BuildingStep_0 2");
+  for (int house = 1; house <= 4; ++house) Run(Format("set 2_BuildingComplete_0_{0} 1", house));
   StartInWorld(2);
   VisitWindows();
 }
