@@ -94,6 +94,9 @@ end
 
 function s.at(x, y, z, ...) return { pos = { x, y, z }, ... } end
 
+-- The solids on the ground at x, z, turned by `yaw`.
+function s.turned(x, z, yaw, ...) return { pos = { x, 0, z }, rot = { 0, yaw, 0 }, ... } end
+
 -- The solids, and their mirror image across x = 0 or z = 0.
 function s.mirror(...) return { { ... }, { scale = { -1, 1, 1 }, ... } } end
 function s.mirrorZ(...) return { { ... }, { scale = { 1, 1, -1 }, ... } } end

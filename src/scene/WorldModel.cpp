@@ -6,6 +6,7 @@
 #include "model/research/ResearchMgr.h"
 #include "model/worlds/WorldMgr.h"
 #include "platform/content/Props.h"
+#include "platform/core/Node.h"
 
 namespace pebblor {
 
@@ -25,6 +26,16 @@ Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent) 
 
 Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent) {
   return Take(folder, fmt::format("{}_{}", name, WorldMgr::Instance().GetWorldModelID()), parent, false);
+}
+
+void ShowWorldVariants(const Node& model) {
+  for (Node& child : model.Children()) {
+    if (model.Name() == "Variants") {
+      child.SetActive(child.SiblingIndex() + 1 == WorldMgr::Instance().GetWorldModelID());
+    } else {
+      ShowWorldVariants(child);
+    }
+  }
 }
 
 bool InWaterWorld() { return WorldMgr::Instance().CurWorldType() == WorldType::Water; }

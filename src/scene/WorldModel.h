@@ -13,6 +13,9 @@ Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent);
 // Throws ContentError when there is no such template.
 Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent);
 
+// For a template that serves every world: under each node called "Variants", shows only the current world's child.
+void ShowWorldVariants(const Node& model);
+
 bool InWaterWorld();
 // Whether the current world has that row of the research table.
 bool IsResearched(int row);

@@ -81,8 +81,7 @@ TEST_F(BuildingModelTest, APieceWaitsForItsBrickAndNeverComesOnceTheModelIsReset
 
 TEST_F(BuildingModelTest, AHouseWithoutAModelOrADecorationBuildsTheHalfThatItHas) {
   Node& site = Node::Create("Site");
-  Node::Create("Grass", &site);
-  Node::Create("Tree", &site);
+  for (const char* land : {"Grass", "Tree", "Wild", "Cleared", "Supplies"}) Node::Create(land, &site);
   Node& bare = Node::Create("House_1", &Node::Create("B_bare", &site));
   Node& garden = Node::Create("B_garden", &site);
   Node::Create("House_none", &garden);

@@ -99,7 +99,8 @@ TEST_F(SandTransportTest, LeavingWhileTheShipPoursLeavesNothingOnItsSpouts) {
   // A spout that still held its pile of the last group would shrink that along with the one it refills.
   for (SandPileView* pile : piles[4]->Group().PileList()) pile->ReduceSand(1);
   const Node& untouched = piles.back()->GetNode().Get("Sand1");
-  EXPECT_FALSE(WaitUntil([&] { return untouched.LocalScale().x < 1; }, 30));
+  const float fullWidth = untouched.LocalScale().x;
+  EXPECT_FALSE(WaitUntil([&] { return untouched.LocalScale().x < fullWidth; }, 30));
   EXPECT_TRUE(piles[4]->IsFull());
 }
 

@@ -15,13 +15,13 @@ local function points(name, xs)
 end
 
 local function orderButton(name, text, color)
-  return ui.button { name, text = text, color = color, font = 32, w = 280, h = 88, y = 112 }
+  return ui.button { name, text = text, color = color, font = 32, w = 280, h = 88, y = -56 }
 end
 
--- It floats above the tallest roof, so that it never hides the work.
+-- It floats as high as the closest view allows. Its buttons cover the clock, which has stopped by then.
 local orderPanel = { "Bld_UI", scale = PANEL_SCALE,
   ui.world { scale = 0.006 / PANEL_SCALE, w = 300, h = 120,
-    ui.node { "Slider", w = 320, h = 124, y = 305, Animator = { clip = anim.pulse(1.06, 0.9) },
+    ui.node { "Slider", w = 320, h = 124, y = 250, Animator = { clip = anim.pulse(1.06, 0.9) },
       ui.bubble {},
       ui.bar { "progress", slider = true, left = 66, right = 16, top = 14, h = 44,
         ui.number { "txtProgress", text = "0%", font = 28, outline = true, wrap = false, inset = 2 },
@@ -56,7 +56,7 @@ local x, z = plan.town.x, plan.town.z
 
 return { "Building_1",
   Collider = { size = { x[2] - x[1], 0.02, z[2] - z[1] }, center = { 0, 0, (z[1] + z[2]) / 2 } },
-  { "Ground", Mesh = town.ground() },
+  town.ground(),
   { "Town", town.sites() },
   points("points", { -0.55, -0.15, 0.25, 0.65, 1.05 }),
   -- The camera sees past a tall house on its left.

@@ -2,6 +2,8 @@
 
 local s = require("solids")
 local c = require("palette")
+local plants = require("common.plants")
+local props = require("common.props")
 local gardens = require("town.gardens")
 local houses = require("town.houses")
 local town = require("town.sites")
@@ -15,6 +17,7 @@ return { "Portraits",
     return { ("house_%04d"):format(number), Mesh = { turf(-0.24) }, houses.finished(number), gardens.pieces(number) }
   end),
   { "Road", Mesh = { turf(0), town.roadSample(1.72),
-    s.at(-0.45, 0, 0.7, gardens.tree(c.leaves)), s.at(0.62, 0, 0.7, gardens.fir()), s.at(0.1, 0.03, 0.48, gardens.lamp()),
-    s.at(0.2, 0.02, -0.2, gardens.car(c.red)), s.at(-0.4, 0.02, 0.2, gardens.car(c.gold)) } },
+    s.at(-0.45, 0, 0.7, plants.sapling(c.leaves)), s.at(0.62, 0, 0.7, plants.fir()), s.at(0.1, 0.03, 0.48, props.lantern()),
+    s.at(0.2, 0.02, -0.2, s.turned(0, 0, 270, props.car(c.red))),
+    s.at(-0.4, 0.02, 0.2, s.turned(0, 0, 270, props.car(c.gold))) } },
 }

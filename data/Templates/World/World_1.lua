@@ -4,21 +4,23 @@ local s = require("solids")
 local c = require("palette")
 local plan = require("plan")
 local Site = require("world.site")
-local props = require("world.props")
+local plants = require("common.plants")
+local props = require("common.props")
+local structures = require("world.structures")
 local life = require("world.life")
 local water = require("world.water")
 local root = require("world.root")
 
 local look = { ground = c.grass, patches = { "#86CE54", "#9ADB62", "#A3E068" }, bank = c.soil, beach = "#EEDDA4",
   water = "#3DB4EE", shallows = "#86DEF7", road = c.road, kerb = c.concrete, line = c.cream, bridge = c.red,
-  paving = "#F1E4C8", border = { props.bush("#FF8FB5"), props.bush("#55BE50") } }
+  paving = "#F1E4C8", border = { plants.bush("#FF8FB5"), plants.bush("#55BE50") } }
 
-local trees = { props.tree(c.leaves), props.tree("#57BE4E"), props.tree("#6DC843"), props.tree(c.leaves, c.red) }
-local pines = { props.pine("#2E9E62"), props.pine("#3BAE63") }
-local blossom = { props.tree("#FF9EC4"), props.tree("#FFB83D") }
-local rock = props.rock(c.stone)
-local shrubs = { props.bush(c.leaves), props.bush("#62C24A"), props.bush("#62C24A"), rock }
-local flowers = { props.flowers(c.white), props.flowers(c.gold), props.flowers(c.pink), props.flowers("#B48CFF") }
+local trees = { plants.tree(c.leaves), plants.tree("#57BE4E"), plants.tree("#6DC843"), plants.tree(c.leaves, c.red) }
+local pines = { plants.pine("#2E9E62"), plants.pine("#3BAE63") }
+local blossom = { plants.tree("#FF9EC4"), plants.tree("#FFB83D") }
+local rock = plants.rock(c.stone)
+local shrubs = { plants.bush(c.leaves), plants.bush("#62C24A"), plants.bush("#62C24A"), rock }
+local flowers = { plants.flowers(c.white), plants.flowers(c.gold), plants.flowers(c.pink), plants.flowers("#B48CFF") }
 local hills = { rock = "#C59A6C", grass = "#7CCB4E", trees = pines,
   shrubs = { shrubs[2], rock, flowers[1], flowers[2] } }
 
@@ -48,11 +50,7 @@ local function field(x1, z1, x2, z2, crop)
   site:takeRect(x1, z1, x2, z2)
 end
 
-local sheep = {
-  s.sphere { 0.1, c.white, segments = 6, flat = true, glow = 0.2, scale = { 1, 0.9, 1.3 }, pos = { 0, 0.14, 0 } },
-  s.box { 0.07, 0.075, 0.08, c.steel, pos = { 0, 0.13, 0.15 } },
-  s.mirror(s.mirrorZ(s.box { 0.025, 0.08, 0.025, c.steel, pos = { 0.045, 0, 0.06 }, drop = { "top", "bottom" } })),
-}
+local sheep = props.sheep()
 
 local function pasture(x1, z1, x2, z2)
   site:add(props.fence({ { x1, z1 }, { x2, z1 }, { x2, z2 }, { x1, z2 }, { x1, z1 } }, c.cream))
@@ -81,21 +79,19 @@ local function windmill(x, z)
 end
 
 local function cottage(x, z, roof)
-  site:put { { props.house(0.85, 0.42, 0.62, c.cream, roof),
+  site:put { { structures.house(0.85, 0.42, 0.62, c.cream, roof),
     s.box { 0.11, 0.3, 0.11, c.brick, pos = { 0.22, 0.55, 0.1 } } },
     x, z, radius = 0.7 }
   site:node(life.smoke(x + 0.22, 0.85, z + 0.1))
 end
 
-local bale = s.cylinder { 0.11, 0.18, "#F5CB52", axis = "x", segments = 8, pos = { 0, 0.1, 0 } }
-
 local function farm(x, z)
   site:paint(4, s.polygon { Site.blob(x + 0.1, z - 0.15, 1.35, 0.95, 14), "#E3CB94" })
   site:put { {
-    props.house(1.15, 0.55, 0.85, "#E5493C", "#5B6784"),
+    structures.house(1.15, 0.55, 0.85, "#E5493C", "#5B6784"),
     s.at(0.95, 0, 0.1, s.cylinder { 0.26, 1, c.concrete, foot = 0.15, drop = { "top", "bottom" } },
       s.lathe { { { 0.28, 0 }, { 0.2, 0.14 }, { 0, 0.22 } }, c.blue, pos = { 0, 1, 0 } }),
-    s.at(0.2, 0, -0.72, s.row(3, { 0.26, 0, 0.03 }, bale)),
+    s.at(0.2, 0, -0.72, s.row(3, { 0.26, 0, 0.03 }, props.bale())),
   }, x, z, radius = 1.25 }
 end
 
@@ -139,8 +135,8 @@ pasture(5.2, -24.4, 8, -22.1)
 windmill(-10.7, -15)
 field(-13.6, -19.6, -10, -16.6, "wheat")
 cottage(3.6, 9.7, c.brick)
-site:put { props.pier(1.2, 0.36), 2.6, 7.6 }
-site:node(life.afloat(props.motorboat(c.blue), 3.1, 7.75, 80))
+site:put { structures.pier(1.2, 0.36), 2.6, 7.6 }
+site:node(life.afloat(structures.motorboat(c.blue), 3.1, 7.75, 80))
 
 for _, spec in ipairs { { -12.6, 10.6, 2, 1.5 }, { -5, 11, 2.3, 1.6 }, { 0.4, 11.4, 1.8, 1.4 }, { 8, 11, 2.4, 1.6 },
   { 13.8, 10.8, 2, 1.5 }, { 21, 0, 1.7, 2.2 }, { 21, -7, 1.7, 2.3 }, { 21, -14.5, 1.6, 2 }, { 12, -24, 2.2, 1.5 },
@@ -154,7 +150,7 @@ for _, point in ipairs(farBank) do
 end
 
 site:node(life.boats(life.circuit(-7.2, 6.6, 16.2, 7.2, 0.5),
-  { props.sailboat(c.red), props.motorboat(c.green), props.sailboat(c.orange) }))
+  { structures.sailboat(c.red), structures.motorboat(c.green), structures.sailboat(c.orange) }))
 site:node(life.birds(-6.5, 6, c.white))
 site:node(life.birds(12, 4, c.white))
 site:node(life.balloon(8.4, -22, c.red))
@@ -167,6 +163,6 @@ site:scatter(s.with(trees, { spacing = 0.75, radius = 0.22, height = 0.8,
   chance = function(x, z) return math.max(woods(x, z), 0.25) end }))
 site:scatter(s.with(shrubs, { spacing = 0.62, radius = 0.12, chance = 0.4 }))
 site:scatter(s.with(flowers, { spacing = 0.55, radius = 0.1, chance = 0.45 }))
-site:scatter { props.tuft("#5DB845"), spacing = 0.36, radius = 0.04, chance = 0.4 }
+site:scatter { plants.tuft("#5DB845"), spacing = 0.36, radius = 0.04, chance = 0.4 }
 
 return root.template(1, site, "UI/Icon_truck")

@@ -5,7 +5,9 @@ local c = require("palette")
 local anim = require("anim")
 local plan = require("plan")
 local Site = require("world.site")
-local props = require("world.props")
+local plants = require("common.plants")
+local props = require("common.props")
+local structures = require("world.structures")
 local life = require("world.life")
 local roads = require("world.roads")
 local water = require("world.water")
@@ -13,15 +15,15 @@ local root = require("world.root")
 
 local look = { ground = "#74D690", patches = { "#6ACF8A", "#82DE96" }, water = "#14BFD0", shallows = "#7DF0E2",
   road = "#7383A0", kerb = c.white, line = c.white, paving = "#FBE9C6",
-  border = { props.bush("#FF7FAE"), props.bush("#2FB56C") } }
+  border = { plants.bush("#FF7FAE"), plants.bush("#2FB56C") } }
 local QUAY, BEACH = "#EADCC2", "#FBEBBC"
 -- The paving ends here.
 local INLAND = -6.3
 local OPEN = { "top", "bottom" }
 
-local palms = { props.palm(0.75), props.palm(0.95), props.palm(0.6) }
-local rock = props.rock("#9FB0C4")
-local shrubs = { props.bush("#2FB56C"), props.bush("#FF7FAE"), props.bush("#47C45E") }
+local palms = { plants.palm(0.75), plants.palm(0.95), plants.palm(0.6) }
+local rock = plants.rock("#9FB0C4")
+local shrubs = { plants.bush("#2FB56C"), plants.bush("#FF7FAE"), plants.bush("#47C45E") }
 
 local site = Site.new()
 local shores = { Site.reversed(plan.shoreline) }
@@ -36,25 +38,15 @@ local function quay()
   end
   for z = -6, -3 do site:paint(4, s.ribbon { { { -30, z }, { 30, z } }, 0.025, c.dark(QUAY, 0.08) }) end
   site:add(s.ribbon { edge, 0.12, c.white, offset = 0.06, height = 0.028 })
-  local bollard = s.lathe { { { 0.04, 0 }, { 0.035, 0.08 }, { 0.06, 0.1 }, { 0, 0.13 } }, c.steel, segments = 6 }
   for _, part in ipairs { { { -16, -2 }, { -4.3, -2 } }, { { 4.45, -2 }, { 24, -2 } } } do
     site:paint(5, s.along(part, 0.4, s.patch { 0.09, 0.22, c.yellow, pos = { 0.18, 0, 0 } }))
-    site:add(s.along(part, 1.2, s.at(0.07, 0.02, 0, bollard)))
+    site:add(s.along(part, 1.2, s.at(0.07, 0.02, 0, props.bollard())))
   end
   site:takeRect(Site.bounds.x[1] - 1, INLAND, Site.bounds.x[2] + 1, Site.bounds.z[2] + 1)
 end
 
-local function container(color)
-  return {
-    s.box { 0.8, 0.3, 0.33, color, foot = 0.12, drop = "bottom" },
-    s.row(6, { 0.12, 0, 0 }, s.pane { 0.035, 0.24, c.dark(color, 0.22), pos = { 0, 0.15, -0.168 } },
-      s.patch { 0.035, 0.27, c.light(color, 0.2), pos = { 0, 0.303, 0 } }),
-    s.row(2, { 0, 0, 0.1 }, s.pane { 0.018, 0.26, c.white, yaw = 90, pos = { -0.403, 0.15, 0 } }),
-  }
-end
-
-local containers = { container(c.red), container(c.blue), container(c.yellow), container(c.teal), container(c.orange),
-  container(c.white) }
+local containers = { props.container(c.red), props.container(c.blue), props.container(c.yellow),
+  props.container(c.teal), props.container(c.orange), props.container(c.white) }
 
 local function stacks(columns, rows, highest)
   return s.times(columns * rows, function(index)
@@ -88,7 +80,7 @@ end
 
 local function freighter()
   return {
-    props.hull(1.15, 5.4, 0.3, "#27508F", "#C9573F"),
+    structures.hull(1.15, 5.4, 0.3, "#27508F", "#C9573F"),
     { pos = { 0, 0.3, 0.2 }, rot = { 0, 90, 0 }, stacks(4, 2, 2) },
     s.at(0, 0.3, -2.05, s.block { 0.85, 0.7, 0.6, c.white, drop = "bottom" },
       s.row(2, { 0, 0.22, 0 }, s.box { 0.86, 0.08, 0.61, c.mix(c.glass, c.blue, 0.6), pos = { 0, 0.4, 0 },
@@ -149,8 +141,8 @@ end
 
 local function villa(x, z, wall)
   site:paint(4, s.polygon { s.rounded(s.rect(x - 0.9, z - 0.75, x + 0.8, z + 0.6), 0.3, true, 2), BEACH })
-  site:put { { props.house(0.9, 0.48, 0.62, wall, wall == c.white and c.blue or "#F07850"),
-    s.at(0.2, 0, -0.58, props.bench), s.at(-0.68, 0, -0.5, shrubs[2]) }, x, z, radius = 0.8 }
+  site:put { { structures.house(0.9, 0.48, 0.62, wall, wall == c.white and c.blue or "#F07850"),
+    s.at(0.2, 0, -0.58, props.bench()), s.at(-0.68, 0, -0.5, shrubs[2]) }, x, z, radius = 0.8 }
 end
 
 local function pool(x, z)
@@ -182,7 +174,7 @@ end
 
 -- The walk between the office and the machine.
 for index = 1, 3 do site:put { planter, -4.02, -2.55 - index * 1.05 } end
-for index = 1, 2 do site:put { props.bench, -3.95, -3.07 - index * 1.05, yaw = 90 } end
+for index = 1, 2 do site:put { props.bench(), -3.95, -3.07 - index * 1.05, yaw = 90 } end
 
 -- The container terminal.
 site:put { stacks(2, 3, 2), 10.6, -5.2 }
@@ -190,8 +182,8 @@ site:put { stacks(3, 3, 3), 13.4, -5.2 }
 site:put { stacks(2, 3, 2), 16.1, -5.2 }
 site:put { stacks(2, 2, 2), 17.8, -3.6 }
 site:put { stacks(1, 2, 1), 10, -3.4 }
-site:put { props.supplies, 11.2, -3.6 }
-site:put { props.supplies, 14.3, -3.8, yaw = 70 }
+site:put { props.supplies(), 11.2, -3.6 }
+site:put { props.supplies(), 14.3, -3.8, yaw = 70 }
 site:put { props.car(c.orange, true), 12.2, -3.95, yaw = 100 }
 site:put { props.car(c.white, true), 16.6, -4.1, yaw = 260 }
 site:put { s.row(2, { 1.2, 0, 0 }, tank), 20.4, -3.6 }
@@ -202,11 +194,11 @@ site:put { freighter(), 14.4, -1.2, yaw = 270, y = Site.WATER - Site.GROUND }
 -- The marina.
 for index, color in ipairs { c.red, c.blue, c.orange } do
   local x = -6.2 - index * 1.9
-  site:put { props.pier(2.3, 0.36), x, -2 }
-  site:node(life.afloat(props.sailboat(color), x + 0.48, -1.2))
-  site:node(life.afloat(props.motorboat(color), x - 0.48, -0.3, 180))
-  site:put { props.house(0.9, 0.45, 0.62, ({ "#FFE08A", "#FFB3C1", "#9FE3FF" })[index], c.blue), x - 1, -3.5 }
-  site:put { index == 1 and props.supplies or parasols[index], x, -3.3 }
+  site:put { structures.pier(2.3, 0.36), x, -2 }
+  site:node(life.afloat(structures.sailboat(color), x + 0.48, -1.2))
+  site:node(life.afloat(structures.motorboat(color), x - 0.48, -0.3, 180))
+  site:put { structures.house(0.9, 0.45, 0.62, ({ "#FFE08A", "#FFB3C1", "#9FE3FF" })[index], c.blue), x - 1, -3.5 }
+  site:put { index == 1 and props.supplies() or parasols[index], x, -3.3 }
 end
 
 for index = 1, 5 do site:put { planter, -8.6 - index * 1.3, -5.9 } end
@@ -222,9 +214,9 @@ for _, spec in ipairs { { -3.2, 8.6, 1.7, 1.1, 5 }, { 3.4, 8.8, 1.3, 1, 5 }, { 9
 end
 for index = 1, 7 do site:node(life.afloat(buoy(index % 2 == 0 and c.red or c.green), index * 2.8 - 9.4, 5.7)) end
 site:node(life.boats(life.circuit(-6.6, 6.5, 12.8, 11.2, 1.6),
-  { props.sailboat(c.red), props.motorboat(c.orange), props.sailboat(c.blue), props.sailboat(c.yellow) }))
-site:node(life.boats(life.circuit(11.8, 1, 18, 6.6, 2), { props.motorboat(c.red), props.sailboat(c.purple) }))
-site:node(life.boats(life.circuit(-12, 1.6, -7, 7, 2), { props.sailboat(c.green) }))
+  { structures.sailboat(c.red), structures.motorboat(c.orange), structures.sailboat(c.blue), structures.sailboat(c.yellow) }))
+site:node(life.boats(life.circuit(11.8, 1, 18, 6.6, 2), { structures.motorboat(c.red), structures.sailboat(c.purple) }))
+site:node(life.boats(life.circuit(-12, 1.6, -7, 7, 2), { structures.sailboat(c.green) }))
 for _, point in ipairs { { -8, 2.5 }, { 3, 6.5 }, { 13, 1.5 } } do
   site:node(life.birds(point[1], point[2], c.white))
 end
@@ -242,8 +234,8 @@ end
 site:scatter(s.with(palms, { spacing = 0.8, radius = 0.16, height = 0.9,
   chance = function(x, z) return 0.36 + Site.noise(x, z, 2) * 0.3 end }))
 site:scatter { rock, spacing = 0.62, radius = 0.12, chance = 0.45, table.unpack(shrubs) }
-site:scatter { props.flowers(c.red), props.flowers(c.white), props.flowers(c.gold), spacing = 0.6, radius = 0.1,
+site:scatter { plants.flowers(c.red), plants.flowers(c.white), plants.flowers(c.gold), spacing = 0.6, radius = 0.1,
   chance = 0.4 }
-site:scatter { props.tuft("#3DB86A"), spacing = 0.38, radius = 0.04, chance = 0.4 }
+site:scatter { plants.tuft("#3DB86A"), spacing = 0.38, radius = 0.04, chance = 0.4 }
 
 return root.template(2, site, "UI/Icon_ship")

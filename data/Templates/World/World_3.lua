@@ -4,7 +4,9 @@ local s = require("solids")
 local c = require("palette")
 local plan = require("plan")
 local Site = require("world.site")
-local props = require("world.props")
+local plants = require("common.plants")
+local props = require("common.props")
+local structures = require("world.structures")
 local life = require("world.life")
 local water = require("world.water")
 local root = require("world.root")
@@ -14,36 +16,15 @@ local look = { ground = "#EDA765", patches = { "#E99F5E", "#F0AF6E", "#F3B876" }
   paving = "#FBE7C2" }
 local STRATA = { "#B9492F", "#E07B48", "#F6C896", "#CF5C38", "#E88A50" }
 local OPEN = { "top", "bottom" }
-local CACTUS = "#45A866"
 
-local function saguaro(height)
-  local function limb(radius, points)
-    local tip = points[#points]
-    return { s.pipe { points, radius, CACTUS, segments = 5 },
-      s.cone { radius, radius, c.light(CACTUS, 0.2), segments = 5, drop = "bottom", pos = tip } }
-  end
-  return {
-    limb(0.065, { { 0, 0, 0 }, { 0, height, 0 } }),
-    limb(0.045, { { 0, height * 0.4, 0 }, { 0.17, height * 0.44, 0 }, { 0.18, height * 0.78, 0 } }),
-    limb(0.04, { { 0, height * 0.55, 0 }, { -0.15, height * 0.58, 0 }, { -0.16, height * 0.86, 0 } }),
-  }
-end
-
-local function barrelCactus(flower)
-  return { s.sphere { 0.1, c.dark(CACTUS, 0.1), to = "#8FD86E", segments = 6, flat = true, pos = { 0, 0.07, 0 } },
-    s.disc { 0.045, flower, segments = 5, glow = 0.4, pos = { 0, 0.175, 0 } } }
-end
-
-local agave = s.around(7, s.cone { 0.04, 0.24, "#4FAE9A", to = "#A6E0B8", segments = 3, drop = "bottom",
-  rot = { 0, 0, -48 } })
-local saguaros = { saguaro(0.55), saguaro(0.75) }
-local rocks = { props.rock("#C9603C"), props.rock("#DE8B5A") }
+local saguaros = { plants.saguaro(0.55), plants.saguaro(0.75) }
+local rocks = { plants.rock("#C9603C"), plants.rock("#DE8B5A") }
 local boulders = { scale = 2, rocks[1], { pos = { -0.16, 0, 0.1 }, scale = 0.6, rocks[2] } }
 -- What the wind leaves in the sand.
 local ripples = s.row(3, { 0.04, 0, 0.1 },
   s.ribbon { { { -0.2, 0.03 }, { -0.07, -0.01 }, { 0.07, 0.02 }, { 0.2, -0.03 } }, 0.025, "#FAD29A",
     pos = { 0, 0.014, 0 } })
-local palms = { props.palm(0.7), props.palm(0.9) }
+local palms = { plants.palm(0.7), plants.palm(0.9) }
 
 local site = Site.new()
 
@@ -64,7 +45,7 @@ local function mesa(x, z, radiusX, radiusZ, layers)
   if radiusX > 1 then
     site:put { saguaros[1], x + 0.3, z, y = y, yaw = s.random(0, 90) }
     site:put { rocks[1], x - 0.35, z + 0.1, y = y }
-    site:put { agave, x, z - 0.35, y = y }
+    site:put { plants.agave(), x, z - 0.35, y = y }
   end
 end
 
@@ -88,7 +69,7 @@ local function oilWell(x, z)
 end
 
 local function windPump(x, z)
-  site:put { props.trestle(0.2, 0.04, 1.2, c.cream), x, z, radius = 0.4 }
+  site:put { structures.trestle(0.2, 0.04, 1.2, c.cream), x, z, radius = 0.4 }
   site:node(life.turning("WindPump", { x - 0.05, 1.2, z - 0.1 }, 25, { 0, 0, 110 }, s.times(10, function(index)
     return { rot = { 0, 0, index * 36 }, s.box { 0.03, 0.34, 0.01, index % 2 == 0 and c.red or c.white,
       taper = { 4.5, 1 } } }
@@ -96,7 +77,7 @@ local function windPump(x, z)
 end
 
 local waterTower = {
-  props.trestle(0.28, 0.22, 0.7, c.soil),
+  structures.trestle(0.28, 0.22, 0.7, c.soil),
   s.cylinder { 0.36, 0.45, c.wood, flat = true, foot = 0.15, pos = { 0, 0.7, 0 } },
   s.row(2, { 0, 0.24, 0 }, s.cylinder { 0.368, 0.03, c.steel, drop = OPEN, pos = { 0, 0.9, 0 } }),
   s.cone { 0.42, 0.22, c.teal, flat = true, pos = { 0, 1.15, 0 } },
@@ -108,7 +89,7 @@ local function adobe(x, z, accent)
       s.patch { width - 0.14, depth - 0.14, "#E5BC8A", pos = { 0, height + 0.003, 0 } },
       s.row(math.floor(width / 0.2), { 0.2, 0, 0 },
         s.box { 0.035, 0.035, 0.08, c.soil, pos = { 0, height - 0.1, -depth / 2 - 0.03 } }),
-      props.windows(math.floor(width / 0.4), 0.42, height * 0.42, depth, accent) }
+      structures.windows(math.floor(width / 0.4), 0.42, height * 0.42, depth, accent) }
   end
   site:put { {
     storey(1, 0.46, 0.75), s.at(0.2, 0.45, 0.08, storey(0.55, 0.38, 0.5)),
@@ -132,7 +113,7 @@ local function oasis(x, z)
   water.pond(site, outline, "#3FCBD0")
   for index, point in ipairs(Site.grown(outline, x, z, 1.25)) do
     if index % 2 == 0 then
-      site:put { index > 4 and index <= 10 and Site.pick(palms) or props.bush("#6DBE52"), point[1], point[2],
+      site:put { index > 4 and index <= 10 and Site.pick(palms) or plants.bush("#6DBE52"), point[1], point[2],
         yaw = s.random(0, 360) }
     end
   end
@@ -147,7 +128,7 @@ local function tumbleweed(x1, x2, z)
 end
 
 water.river(site, look)
-root.plaza(site, s.with(look, { border = { barrelCactus(c.pink), agave } }))
+root.plaza(site, s.with(look, { border = { plants.barrelCactus(c.pink), plants.agave() } }))
 for _, spot in ipairs(plan.tunnelHills) do
   mesa(spot[1], spot[2], spot[3] * 1.1, spot[4] * 1.1, spot[3] > 1 and 4 or 3)
 end
@@ -179,7 +160,7 @@ windPump(9.3, -1.2)
 windPump(-1.8, -22.7)
 tumbleweed(-17, 25, -21.8)
 
-site:node(life.boats(life.circuit(-7.2, 6.6, 16.2, 7.2, 0.5), { props.motorboat(c.red), props.motorboat(c.yellow) }))
+site:node(life.boats(life.circuit(-7.2, 6.6, 16.2, 7.2, 0.5), { structures.motorboat(c.red), structures.motorboat(c.yellow) }))
 site:node(life.birds(12, 3, "#5A4038"))
 site:node(life.balloon(-6.6, 6.4, c.purple))
 site:node(life.balloon(11.6, 5.6, c.teal))
@@ -187,11 +168,11 @@ site:node(life.balloon(11.6, 5.6, c.teal))
 site:scatter { boulders, spacing = 2.6, radius = 0.35, height = 0.4, chance = 0.5 }
 site:scatter(s.with(saguaros, { spacing = 0.9, radius = 0.16, height = 0.7,
   chance = function(x, z) return 0.45 + Site.noise(x, z, 3) * 0.4 end }))
-site:scatter { barrelCactus(c.pink), barrelCactus(c.gold), agave, props.bush("#B5B85A"), rocks[1], rocks[2],
+site:scatter { plants.barrelCactus(c.pink), plants.barrelCactus(c.gold), plants.agave(), plants.bush("#B5B85A"), rocks[1], rocks[2],
   spacing = 0.58,
   radius = 0.12, chance = 0.5 }
 site:scatter { ripples, spacing = 0.9, radius = 0.15, chance = 0.6, yaw = 0 }
-site:scatter { props.tuft("#C9A24A"), props.tuft("#9DB050"), { scale = 0.35, rocks[1] }, spacing = 0.38, radius = 0.05,
+site:scatter { plants.tuft("#C9A24A"), plants.tuft("#9DB050"), { scale = 0.35, rocks[1] }, spacing = 0.38, radius = 0.05,
   chance = 0.4 }
 
 return root.template(3, site, "UI/Icon_truck")

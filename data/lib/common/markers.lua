@@ -9,23 +9,31 @@ local ui = require("widgets")
 
 local markers = {}
 
+local CAMERA_ROT, OUTLINE = { 45, 35, 0 }, "#2B3350"
+
 local function node(name, spec, ...)
   local made = s.with({ name }, spec)
   for _, child in ipairs { ... } do made[#made + 1] = child end
   return made
 end
 
--- "Arrow", for an ArrowProxy. It stands on its origin and is 0.45 high.
+-- "Arrow", for an ArrowProxy: a badge over its origin. The cog takes the colour and turns, and the arrow on it stays
+-- upright. It stands well towards the camera, so that nothing reaches in front of it.
 function markers.arrow(spec)
-  local outline = { { -0.085, 0 }, { 0.085, 0 }, { 0.085, 0.21 }, { 0.21, 0.21 }, { 0, 0.45 }, { -0.21, 0.21 },
-    { -0.085, 0.21 } }
-  return node("Arrow", spec, { "Arrow", rot = { 0, 35, 0 },
-    Mesh = { material = "Material/Arrow", shadow = false,
-      s.extrude { outline, 0.19, c.white, axis = "z", paint = true, glow = 0.55 },
-      s.extrude { outline, 0.06, c.white, axis = "z", glow = 0.8, scale = { 1.3, 1.22, 1 }, pos = { 0, -0.04, 0 } },
-    },
-    Animator = { clip = anim.bob(0.16, 0.9) },
-    RotateProxy = { speed = { 0, 110, 0 } },
+  local TEETH, TOOTH = 10, { 0.205, 0.24, 0.24, 0.205 }
+  local cog = s.times(TEETH * #TOOTH, function(index)
+    local angle, radius = 2 * math.pi * index / (TEETH * #TOOTH), TOOTH[(index - 1) % #TOOTH + 1]
+    return { radius * math.cos(angle), radius * math.sin(angle) }
+  end)
+  return node("Arrow", s.with({ rot = CAMERA_ROT }, spec), { "Arrow", pos = { 0, 0.2, -2 },
+    Mesh = { material = "Material/Arrow", shadow = false, { rot = { -90, 0, 0 }, glow = 1,
+      s.polygon { cog, OUTLINE, scale = 1.1 },
+      s.polygon { cog, c.white, pos = { 0, 0.01, 0 } },
+      s.disc { 0.175, c.white, segments = 24, paint = true, pos = { 0, 0.02, 0 } },
+    } },
+    Animator = { clip = anim.bob(0.12, 0.9) },
+    RotateProxy = { speed = { 0, 0, -70 } },
+    ui.world { w = 54, h = 54, scale = 0.005, ui.icon { sprite = "upgrade_arrow", size = 54 } },
   })
 end
 

@@ -21,7 +21,7 @@ return function(variant)
     { "Stations", s.times(layout.lines, function(index) return line.station(theme, index) end) },
     { "Carline", yard.bays(theme), markers.unlock { sprite = "UI/Icon_forklift" } },
     markers.unlock { sprite = "UI/Icon_machine" },
-    markers.arrow { pos = { middleX, 1.05, layout.pressZ - 0.1 } },
+    markers.arrow { pos = { middleX, 0.95, layout.kilnZ + 0.38 } },
     { "Center", tag = "Machine", pos = { middleX, 0, -5 } },
   }
 end

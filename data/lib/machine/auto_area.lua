@@ -4,7 +4,8 @@ local s = require("solids")
 local c = require("palette")
 local v = require("common.vehicles")
 local fx = require("effects")
-local anim = require("anim")
+local belts = require("common.belts")
+local props = require("common.props")
 local markers = require("common.markers")
 local plan = require("plan")
 local signs = require("common.signs")
@@ -80,12 +81,6 @@ local function controlRoom(look)
     s.block { 0.24, 0.1, 0.2, c.chrome, pos = { 0.22, 0.51, 0.05 }, drop = "bottom" },
     s.cylinder { 0.012, 0.34, c.steel, segments = 4, pos = { -0.3, 0.51, 0.15 } },
     s.sphere { 0.03, c.red, glow = 0.8, segments = 6, pos = { -0.3, 0.86, 0.15 } })
-end
-
-local function cone(x, z)
-  return s.at(x, 0, z, s.box { 0.11, 0.015, 0.11, c.orange, drop = "bottom" },
-    s.cone { 0.045, 0.15, c.orange, segments = 7, drop = "bottom" },
-    s.cylinder { 0.031, 0.03, c.white, topRadius = 0.022, segments = 7, pos = { 0, 0.055, 0 }, drop = { "top", "bottom" } })
 end
 
 -- The rig: +z is the way along the pit -------------------------------------------------------------------------------
@@ -202,20 +197,9 @@ local function hopper(look)
 end
 
 local function belt(name, from, to, look)
-  local points = { from, to }
-  local function under(share)
-    local x, y, z = from[1] + (to[1] - from[1]) * share, from[2] + (to[2] - from[2]) * share, from[3] + (to[3] - from[3]) * share
-    return s.box { 0.12, y - 0.03, 0.12, c.steel, pos = { x, 0, z }, drop = { "top", "bottom" } }
-  end
-  return {
-    { name, Mesh = { s.ribbon { points, 0.24 }, material = "Material/sand_belt" }, Animator = { clip = anim.scroll(1) } },
-    { name .. "_frame", Mesh = {
-      s.at(0, -0.06, 0,
-        s.ribbon { points, 0.04, look.trim, height = 0.09, offset = 0.14 },
-        s.ribbon { points, 0.04, look.trim, height = 0.09, offset = -0.14 }),
-      under(0.1), under(0.6),
-    } },
-  }
+  local width, pace = 0.24, 0.24
+  return { belts.surface(name, { from, to }, width, pace),
+    { name .. "_frame", Mesh = belts.frame(from, to, width, look.trim) } }
 end
 
 local function conveyor(look)
@@ -230,31 +214,20 @@ end
 
 -- The area ------------------------------------------------------------------------------------------------------------
 
-local function barrier(x, z, yaw)
-  return { pos = { x, 0, z }, rot = { 0, yaw, 0 },
-    s.mirror(s.box { 0.035, 0.24, 0.1, c.steel, taper = { 1, 0.3 }, pos = { 0.2, 0, 0 }, drop = "bottom" }),
-    s.at(0, 0.14, 0, s.times(5, function(index)
-      return s.box { 0.1, 0.08, 0.045, index % 2 == 1 and c.red or c.white, pos = { (index - 3) * 0.1, 0, 0 } }
-    end)),
-  }
-end
-
 -- The rig still in its crates.
 local function lockedSite(look)
-  local function crate(x, y, z, size)
-    return s.at(x, y, z, s.block { size, size * 0.8, size, c.wood, drop = "bottom" },
-      s.row(2, { size * 0.6, 0, 0 }, s.box { 0.035, size * 0.8 + 0.005, size + 0.01, c.soil, drop = "bottom" }))
-  end
   return { "Sand_boxLock",
     Mesh = {
-      crate(5.2, 0, -4.9, 0.42), crate(5.65, 0, -5.05, 0.3), crate(5.22, 0.336, -4.88, 0.28), crate(8.4, 0, -3.1, 0.4),
+      s.at(5.2, 0, -4.9, props.crate(0.4), s.at(0.02, 0.4, 0.02, props.crate(0.25))),
+      s.turned(5.65, -5.05, 15, props.crate(0.3)), s.at(8.4, 0, -3.1, props.crate(0.4)),
+      s.turned(5.3, -3.3, 90, props.tubes(look.trim)), s.at(5.6, 0, -4.2, props.barrels(c.red)),
       s.at(6.2, 0, -3.2, s.row(2, { 0.8, 0, 0 }, s.box { 0.08, 0.05, 0.55, c.wood }),
         s.at(0, 0.05, 0, s.row(3, { 0, 0, 0.15 }, s.block { 1.3, 0.1, 0.11, look.frame })),
         s.at(0, 0.15, 0, s.row(2, { 0, 0, 0.15 }, s.block { 1.2, 0.1, 0.11, look.frame }))),
       s.at(7.5, 0.17, -3.05, s.cylinder { 0.11, 0.2, c.steel, axis = "x" },
         s.mirror(s.cylinder { 0.17, 0.03, look.trim, axis = "x", pos = { 0.11, 0, 0 } })),
-      barrier(5.3, -5.75, 0), barrier(6.5, -5.75, 0), barrier(7.7, -5.75, 0), barrier(4.75, -4, 90), barrier(4.75, -3, 90),
-      cone(5.9, -5.75), cone(7.1, -5.75), cone(8.3, -5.75),
+      s.at(6.8, 0, -5.75, s.row(3, { 1.2, 0, 0 }, s.at(-0.3, 0, 0, props.barrier()), s.at(0.3, 0, 0, props.cone()))),
+      s.turned(4.75, -3.5, 90, s.row(2, { 1, 0, 0 }, props.barrier())),
     },
     { "Box", signs.purchase { "Unlock", pos = { 6.9, 1.3, -4.4 }, title = "Automatic sand rig", picture = "UI/Icon_sand",
       currency = "UI/Icon_gold" } },
@@ -270,9 +243,10 @@ return function(variant)
     sandLayers(),
     { "Path", Spline = { points = ROUTE, radius = 0.12 }, { "Follower" } },
     lockedSite(look),
-    { "Sand_box", active = false, Mesh = { controlRoom(look), cone(4.75, -5.75), cone(5.5, -2.7) },
+    { "Sand_box", active = false,
+      Mesh = { controlRoom(look), s.at(4.75, 0, -5.75, props.cone()), s.at(5.5, 0, -2.7, props.cone()) },
       { "Dummy007",
-        { "Lv1", Mesh = { rails(c.red), silo(7.4, -3.05, 0.8, look), s.heap { 0.42, 0.3, c.sand, pos = { 8.3, 0, -3.1 } } } },
+        { "Lv1", Mesh = { rails(c.red), silo(7.4, -3.05, 0.8, look), s.at(8.3, 0, -3.1, props.sandHeap(0.42)) } },
         { "Lv2", active = false, Mesh = { rails(c.gold),
           silo(7.2, -3.05, 1, look), silo(7.87, -3.05, 1.25, look), silo(8.54, -3.05, 1, look),
           s.pipe { { { 7.2, 1.2, -3.05 }, { 7.2, 1.32, -3.05 }, { 7.87, 1.55, -3.05 }, { 8.54, 1.32, -3.05 }, { 8.54, 1.2, -3.05 } },

@@ -5,6 +5,7 @@ local c = require("palette")
 local anim = require("anim")
 local fx = require("effects")
 local bricks = require("common.bricks")
+local props = require("common.props")
 local plan = require("plan")
 local ui = require("widgets")
 local layout = require("machine.layout")
@@ -102,7 +103,7 @@ function line.station(theme, index)
     { "M_csd",
       Mesh = {
         parts.paint { -0.52, -0.26, 0.52, 0.22, c.mix(color, theme.slab, 0.45), layer = 3 },
-        parts.pallet { 0.88, 0.35 },
+        props.pallet(0.88, 0.35),
         parts.conveyor(width, fromZ, toZ, theme.trim),
       },
       parts.belt("M1_r008", width, fromZ, toZ, (fromZ - toZ) / FIRED_RIDE),
@@ -112,7 +113,8 @@ function line.station(theme, index)
       local across = (lane - (lanes + 1) / 2) * LANE_WIDTH
       return path("Path" .. lane, { across, layout.beltY, fromZ }, { across, layout.beltY, toZ })
     end),
-    { "Bricks", pos = { 0, parts.palletTop, 0 }, Animator = anim.onTrigger("Add", anim.pop({ 1.03, 1.16, 1.03 }, 0.25)),
+    { "Bricks", pos = { 0, props.PALLET_TOP, 0 },
+      Animator = anim.onTrigger("Add", anim.pop({ 1.03, 1.16, 1.03 }, 0.25)),
       bricks.slots(index, 5, 3, 4) },
   }
 end

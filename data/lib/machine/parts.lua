@@ -2,13 +2,10 @@
 
 local s = require("solids")
 local c = require("palette")
-local anim = require("anim")
+local belts = require("common.belts")
 local layout = require("machine.layout")
 
 local parts = {}
-
--- The length of one tile of Material/Belt.
-local BELT_TILE = 0.2
 
 -- A plain box on something: nobody sees its underside.
 function parts.box(spec) return s.box(s.with({ drop = "bottom" }, spec)) end
@@ -37,16 +34,6 @@ function parts.gauge(spec)
     { rot = { 0, 40, 0 }, s.patch { radius * 0.2, radius * 0.7, c.red, pos = { 0, 0.004, radius * 0.25 } } } }
 end
 
--- { width, depth }: its top is at `parts.palletTop`.
-parts.palletTop = 0.05
-function parts.pallet(spec)
-  local width, depth = spec[1], spec[2]
-  return { pos = spec.pos,
-    s.row(3, { width * 0.42, 0, 0 },
-      s.box { width * 0.14, 0.03, depth, c.dark(c.wood, 0.3), drop = { "top", "bottom" } }),
-    s.row(3, { 0, 0, depth * 0.36 }, parts.box { width, 0.02, depth * 0.28, c.wood, pos = { 0, 0.03, 0 } }) }
-end
-
 -- { height }: rungs up a wall that faces -z.
 function parts.ladder(spec)
   local height = spec[1]
@@ -57,20 +44,15 @@ end
 
 -- The rails and legs of a conveyor along z.
 function parts.conveyor(width, fromZ, toZ, color)
-  local length, top = fromZ - toZ, layout.beltY
-  return s.at(0, 0, (fromZ + toZ) / 2,
-    s.mirror(
-      parts.box { 0.035, 0.085, length, color, foot = 0.15, pos = { width / 2 + 0.017, top - 0.065, 0 } },
-      s.row(2, { 0, 0, length * 0.66 },
-        s.box { 0.04, top - 0.06, 0.05, c.steel, drop = { "top", "bottom" }, pos = { width / 2, 0, 0 } })),
-    s.cylinder { 0.04, width + 0.1, c.chrome, axis = "x", segments = 6, pos = { 0, top - 0.042, -length / 2 } })
+  local top = layout.beltY
+  return { belts.frame({ 0, top, fromZ }, { 0, top, toZ }, width, color),
+    s.cylinder { 0.04, width + 0.1, c.chrome, axis = "x", segments = 6, pos = { 0, top - 0.042, toZ } } }
 end
 
 -- The running surface of one, which moves `pace` units in a second of its animator.
 function parts.belt(name, width, fromZ, toZ, pace, x)
-  return { name, pos = { x or 0, layout.beltY, 0 },
-    Mesh = { s.ribbon { { { 0, fromZ }, { 0, toZ } }, width, c.white }, material = "Material/MachineBelt" },
-    Animator = { clip = anim.scroll(BELT_TILE / pace) } }
+  local surface = belts.surface(name, { { 0, fromZ }, { 0, toZ } }, width, pace)
+  return s.with(surface, { pos = { x or 0, layout.beltY, 0 } })
 end
 
 return parts

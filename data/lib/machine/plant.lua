@@ -6,11 +6,12 @@ local anim = require("anim")
 local fx = require("effects")
 local v = require("common.vehicles")
 local bricks = require("common.bricks")
+local props = require("common.props")
 local plan = require("plan")
 local layout = require("machine.layout")
 local line = require("machine.line")
 local parts = require("machine.parts")
-local props = require("machine.props")
+local stores = require("machine.stores")
 
 local hopper = layout.hopper
 local KILN_WALL, FIRE = 0.36, "#FF9A2E"
@@ -226,35 +227,31 @@ local function works(theme, level)
     s.times(#SILO_HEIGHTS[level],
       function(index) return silo(theme, SILO_X[index], SILO_HEIGHTS[level][index], level) end),
     level >= 2 and waterTank(theme),
-    level >= 4 and controlRoom(theme),
+    level >= 4 and controlRoom(theme) or stores.corner(theme),
   }
 end
 
 -- The marked-out ground of the line that can be bought next. The game hangs its button from this node.
 local function nextPlot(theme, index)
-  local outline = s.rect(-0.46, -1.75, 0.46, 1.75)
-  outline[#outline + 1] = outline[1]
-  return { "line_bg", pos = within(layout.lineX(index) - 0.3, 0, -7.15), Mesh = { s.at(0.3, 0, 1.75,
-    parts.paint { -0.5, -1.79, 0.5, 1.79, c.mix(c.concrete, c.blue, 0.22), layer = 2 },
-    s.along(outline, 0.245, s.patch { 0.04, 0.14, c.white, pos = { 0, 0.009, 0 } }),
-    s.mirror(props.cone { pos = { 0.36, 0, -1.65 } }, props.cone { pos = { 0.36, 0, 1.65 } })) } }
+  return { "line_bg", pos = within(layout.lineX(index) - 0.3, 0, -7.15),
+    Mesh = { s.at(0.3, 0, 1.75, stores.foundation(theme)) } }
 end
 
 -- The ground of the lines after that.
-local function stores(theme, level)
+local function spareGround(theme, level)
   return s.times(layout.lines, function(index)
-    return index > level + 1 and s.at(layout.lineX(index), 0, 0, props.spareGround(theme, index))
+    return index > level + 1 and s.at(layout.lineX(index), 0, 0, stores.spareGround(theme, index))
   end)
 end
 
 return function(theme, level)
   return { "M" .. level, pos = MIDDLE, active = level == 1,
-    { "Works", pos = within(0, 0, 0), Mesh = { works(theme, level), stores(theme, level) },
+    { "Works", pos = within(0, 0, 0), Mesh = { works(theme, level), spareGround(theme, level) },
       s.times(level, function(index) return line.movers(theme, layout.entranceX(index, level)) end),
       s.times(#CHIMNEYS[level], function(index) return smoke(CHIMNEYS[level][index]) end),
       s.times((level + 1) // 2, function(index)
         local x = layout.entranceX(WORKER_LINES[index], level)
-        return props.worker(theme, { x - 0.45, 0, layout.pressZ - 0.05 }, 60 + 25 * index)
+        return props.worker({ x - 0.45, 0, layout.pressZ - 0.05 }, 60 + 25 * index)
       end),
       level >= 3 and s.times(math.min(level, 4), function(index)
         return (index ~= 3 or level == 5) and fan(theme, index)

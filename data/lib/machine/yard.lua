@@ -2,10 +2,12 @@
 
 local s = require("solids")
 local c = require("palette")
+local bricks = require("common.bricks")
+local props = require("common.props")
 local plan = require("plan")
 local layout = require("machine.layout")
 local parts = require("machine.parts")
-local props = require("machine.props")
+local stores = require("machine.stores")
 
 local yard = {}
 
@@ -26,8 +28,13 @@ local ISLANDS = s.times(layout.lines + 1, function(index)
   return { x - 0.07, FRONT_Z - 0.5, x + 0.07, FRONT_Z + 0.1 }
 end)
 
-local function paving(outline, color) return s.extrude { outline, 0.04, color, drop = "bottom",
-  pos = { 0, -0.04, 0 } } end
+-- The corner of the yard where finished bricks are kept.
+local DEPOT = { lot.x[1], FRONT_Z - 0.62, ISLANDS[1][1] - 0.15, FRONT_Z }
+
+local function paving(outline, color)
+  return s.extrude { outline, 0.04, color, drop = "bottom", pos = { 0, -0.04, 0 } }
+end
+
 local function kerb(points) return s.ribbon { points, 0.07, c.white, height = 0.04 } end
 
 local function joints(theme)
@@ -44,21 +51,52 @@ local function joints(theme)
   }
 end
 
+-- In the colour of the station's bricks, with chevrons that point at the pile.
+local function loadingBay(theme, index)
+  local chevron = { { 0, 0.1 }, { -0.15, -0.04 }, { -0.15, -0.12 }, { 0, 0.02 }, { 0.15, -0.12 }, { 0.15, -0.04 } }
+  return s.at(layout.lineX(index), 0, FRONT_Z - 0.33,
+    parts.paint { -0.45, -0.27, 0.45, 0.25, c.mix(theme.yard, bricks.colors[index], 0.55) },
+    s.row(2, { 0, 0, 0.19 }, s.polygon { chevron, c.white, pos = { 0, 0.006, 0 } }))
+end
+
+-- A strip beside the railway, which the way to the level crossing interrupts.
+local function walkway(theme)
+  local gap, near, far = plan.townAvenue.width / 2, lot.z[1] + 0.36, lot.z[1] + 0.04
+  local function strip(from, to)
+    return { parts.paint { from, far, to, near, theme.walkway }, parts.paint { from, near, to, near + 0.04, c.yellow },
+      s.along({ { from, far + 0.16 }, { to, far + 0.16 } }, 0.9,
+        s.row(3, { 0, 0, 0.09 }, s.patch { 0.2, 0.04, c.light(theme.walkway, 0.6), pos = { 0, 0.006, 0 } })) }
+  end
+  return { strip(lot.x[1], -gap), strip(gap, lot.x[2]),
+    s.at(0, 0.003, far + 0.18, s.row(6, { 0.16, 0, 0 }, s.patch { 0.09, 0.34, c.white })) }
+end
+
 local function markings(theme)
-  local chalk, laneZ = c.light(theme.yard, 0.6), -8.5
-  local arrow = s.polygon { { { 0, 0.14 }, { -0.12, -0.04 }, { -0.12, -0.12 }, { 0, 0.03 }, { 0.12, -0.12 },
-    { 0.12, -0.04 } },
-    chalk, pos = { 0, 0.003, 0 } }
+  local laneZ = -8.42
+  local arrow = { { 0, 0.26 }, { -0.13, 0.06 }, { -0.045, 0.06 }, { -0.045, -0.22 }, { 0.045, -0.22 }, { 0.045, 0.06 },
+    { 0.13, 0.06 } }
   return {
-    s.along({ { lot.x[1] + 0.5, laneZ }, { BAYS_X, laneZ } }, 0.5,
-      s.patch { 0.04, 0.26, chalk, pos = { 0, 0.003, 0 } }),
-    parts.paint { plot.x[1], FRONT_Z - 0.05, BAYS_X, FRONT_Z, c.yellow },
-    parts.paint { lot.x[1], lot.z[1] + 0.06, lot.x[2], lot.z[1] + 0.11, c.yellow },
-    s.times(layout.lines, function(index) return s.at(layout.lineX(index), 0, -7.75, arrow) end),
-    s.times(3, function(index)
-      return s.at(index * 2.3 - 4.8, 0.003, -8.85 + index % 2 * 0.65,
-        s.disc { 0.11, c.dark(theme.yard, 0.25) }, s.disc { 0.08, c.dark(theme.yard, 0.1), pos = { 0, 0.002, 0 } })
+    parts.paint { lot.x[1], laneZ - 0.48, BAYS_X + 0.6, laneZ + 0.46, c.dark(theme.yard, 0.16), layer = 0.5 },
+    s.along({ { lot.x[1] + 0.2, laneZ }, { BAYS_X + 0.5, laneZ } }, 0.5,
+      s.patch { 0.04, 0.26, c.white, pos = { 0, 0.004, 0 } }),
+    s.times(4, function(index)
+      local side = index % 2 * 2 - 1
+      return s.turned(index * 1.7 - 4.5, laneZ + side * 0.24, -90 * side,
+        s.polygon { arrow, c.light(theme.yard, 0.7), pos = { 0, 0.004, 0 } })
     end),
+    parts.paint { plot.x[1], FRONT_Z - 0.05, BAYS_X, FRONT_Z, c.yellow },
+    s.times(layout.lines, function(index) return loadingBay(theme, index) end),
+    walkway(theme),
+  }
+end
+
+local function depot(theme)
+  local x1, z1, x2, z2 = table.unpack(DEPOT)
+  return {
+    parts.box { x2 - x1, 0.02, z2 - z1, theme.pad, pos = { (x1 + x2) / 2, 0, (z1 + z2) / 2 } },
+    s.at(0, 0.02, z1 + 0.3, s.times(3, function(kind)
+      return s.turned(x2 - 0.2 - kind * 0.36, 0, 90, props.bricks(kind, 4 - kind))
+    end), s.at(x1 + 0.2, 0, 0, props.barrels(theme.body)), s.at(x2 - 0.12, 0, -0.18, props.cone())),
   }
 end
 
@@ -83,19 +121,18 @@ end
 local function furniture(theme)
   local left, right = plot.x[1] + 0.4, bay.x + 0.95
   return {
-    props.large(theme, { pos = { left + 0.05, 0, -5.2 } }),
-    props.barrels { c.red, pos = { left, 0, -6.05 } },
-    props.sacks { c.cream, pos = { left + 0.05, 0, -6.7 } },
-    props.lamp { pos = { left - 0.2, 0, FRONT_Z + 0.15 } },
-    props.small(theme, { pos = { left - 0.1, 0, -4.35 } }),
-    props.small(theme, { pos = { 3.85, 0, -4.6 } }),
-    props.crate { 0.24, pos = { 3.85, 0, -5.25 } },
-    props.barrels { theme.body, pos = { 3.85, 0, -5.8 } },
-    props.lamp { pos = { right + 0.3, 0, BAYS_Z - 0.2 }, rot = { 0, 90, 0 } },
-    props.bricks { 1, pos = { right, 0, -7 }, rot = { 0, 90, 0 } },
-    props.small(theme, { pos = { right + 0.1, 0, -7.7 } }),
-    props.cone { pos = { lot.x[1] + 0.2, 0, FRONT_Z - 0.2 } },
-    props.cone { pos = { lot.x[1] + 0.45, 0, FRONT_Z - 0.17 } },
+    s.at(left + 0.05, 0, -5.2, stores.large(theme)),
+    s.at(left, 0, -6.05, props.barrels(c.red)),
+    s.at(left + 0.05, 0, -6.7, props.sacks(c.cream)),
+    s.at(left - 0.2, 0, FRONT_Z + 0.15, props.floodlight()),
+    s.at(left - 0.1, 0, -4.35, stores.small(theme)),
+    s.at(3.85, 0, -4.6, stores.small(theme)),
+    s.at(3.85, 0, -5.25, props.crate(0.24)),
+    s.at(3.85, 0, -5.8, props.barrels(theme.body)),
+    s.turned(right + 0.3, BAYS_Z - 0.2, 60, props.floodlight()),
+    s.turned(right, -7, 90, props.bricks(1)),
+    s.at(right + 0.1, 0, -7.7, stores.small(theme)),
+    depot(theme),
   }
 end
 
@@ -135,7 +172,7 @@ function yard.surface()
   }
   for _, lane in ipairs(plan.townLanes) do walk[#walk + 1] = lane end
   local behindBays = { bay.x + 0.45, bay.z - 0.1, lot.x[2], BAYS_Z }
-  return { walk = walk, block = { behindBays, table.unpack(ISLANDS) }, margin = 0.18 }
+  return { walk = walk, block = { behindBays, DEPOT, table.unpack(ISLANDS) }, margin = 0.18 }
 end
 
 return yard

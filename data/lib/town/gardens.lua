@@ -3,6 +3,8 @@
 
 local s = require("solids")
 local c = require("palette")
+local plants = require("common.plants")
+local props = require("common.props")
 local j = require("town.joinery")
 
 local gardens = {}
@@ -15,54 +17,21 @@ local function box(spec) return s.box(s.with({ drop = { "bottom", "right" } }, s
 
 -- Plants --------------------------------------------------------------------------------------------------------------
 
-local function crown(radius, color, y)
-  return s.lathe { { { radius * 0.55, 0 }, { radius, radius * 0.7 }, { radius * 0.72, radius * 1.45 }, { 0, radius * 1.8 } },
-    c.dark(color, 0.08), to = c.light(color, 0.18), segments = 7, flat = true, pos = { 0, y, 0 } }
-end
-
-local function trunk(height) return s.cylinder { 0.028, height, c.soil, segments = 4, drop = { "top", "bottom" } } end
-
-function gardens.tree(color) return { trunk(0.26), crown(0.19, color, 0.22) } end
-
-function gardens.fir()
-  return { trunk(0.12), s.times(3, function(tier)
-    return s.cone { 0.21 - 0.045 * tier, 0.25, c.light("#27935B", 0.06 * tier), segments = 6, flat = true, drop = "bottom",
-      pos = { 0, 0.14 * tier - 0.04, 0 } }
-  end) }
-end
-
-function gardens.flower(color) return s.cone { 0.032, 0.03, color, segments = 4, glow = 0.3, drop = "bottom" } end
-
-local function bush() return crown(0.085, c.leaves, 0) end
+local function bush() return plants.topiary(0.085, c.leaves) end
 
 local function bed(color)
   return { box { 0.32, 0.035, 0.13, c.dark(c.leaves, 0.05) }, s.times(5, function(index)
-    return s.at(0.06 * index - 0.18, 0.035, index % 2 * 0.05 - 0.025, gardens.flower(index == 3 and c.white or color))
+    return s.at(0.06 * index - 0.18, 0.035, index % 2 * 0.05 - 0.025, plants.bloom(index == 3 and c.white or color))
   end) }
 end
 
 -- Furniture -----------------------------------------------------------------------------------------------------------
 
-function gardens.lamp()
-  return { box { 0.024, 0.42, 0.024, c.steel }, box { 0.05, 0.07, 0.05, c.lamp, glow = 1, taper = { 1.4, 1.4 }, pos = { 0, 0.42, 0 } },
-    s.cone { 0.065, 0.045, c.steel, segments = 4, rot = { 0, 45, 0 }, pos = { 0, 0.49, 0 }, drop = "bottom" } }
-end
-
-local function bench()
-  return { box { 0.26, 0.02, 0.09, c.wood, pos = { 0, 0.05, 0 } }, box { 0.26, 0.07, 0.02, c.wood, pos = { 0, 0.08, 0.045 } },
-    s.row(2, { 0.2, 0, 0 }, box { 0.02, 0.05, 0.08, c.steel }) }
-end
+local function bench() return { scale = 0.72, props.bench() } end
 
 local function mailbox() return { box { 0.02, 0.13, 0.02, c.white }, box { 0.06, 0.055, 0.09, c.red, pos = { 0, 0.13, 0 }, taper = { 0.7, 1 } } } end
 
-function gardens.car(color)
-  return { box { 0.42, 0.08, 0.2, color, pos = { 0, 0.035, 0 }, taper = { 0.95, 0.92 } },
-    box { 0.26, 0.07, 0.18, c.glass, pos = { 0.02, 0.115, 0 }, taper = { 0.7, 0.88 } },
-    box { 0.19, 0.015, 0.165, color, pos = { 0.02, 0.185, 0 } },
-    s.row(2, { 0, 0, 0.12 }, s.pane { 0.04, 0.03, c.lamp, yaw = 90, glow = 1, pos = { -0.21, 0.08, 0 } }),
-    s.row(2, { 0.25, 0, 0 }, { pos = { 0, 0.045, -0.104 }, rot = { -90, 0, 0 }, s.disc { 0.047, c.tyre, segments = 8 },
-      s.disc { 0.02, c.chrome, segments = 5, pos = { 0, 0.002, 0 } } }) }
-end
+local function car(color) return s.turned(0, 0, 270, props.car(color)) end
 
 local function cafeTable(color)
   return { j.parasol(color), s.cylinder { 0.07, 0.015, c.white, segments = 6, pos = { 0, 0.08, 0 }, drop = "bottom" },
@@ -81,7 +50,7 @@ local function fountain()
     s.cone { 0.035, 0.1, c.glass, segments = 5, glow = 0.6, pos = { 0, 0.14, 0 }, drop = "bottom" } }
 end
 
-local function hay() return s.row(2, { 0.17, 0, 0.03 }, s.cylinder { 0.07, 0.13, "#F5CE5A", axis = "z", segments = 7, pos = { 0, 0.065, 0 } }) end
+local function hay() return s.row(2, { 0.17, 0, 0.03 }, { rot = { 0, 90, 0 }, scale = 0.66, props.bale() }) end
 
 -- Gardens -------------------------------------------------------------------------------------------------------------
 
@@ -102,10 +71,10 @@ local layouts = {
   { door = 0, border = pickets, { -0.42, bed(c.red) }, { 0.5, bush() }, { 0.22, mailbox() } },
   { door = 0.33, paved = true, { -0.48, cafeTable(c.teal) }, { -0.02, cafeTable(c.gold) }, { 0.62, bush() } },
   { door = -0.06, border = hedge, { -0.48, bed(c.pink) }, { 0.4, bed(c.purple) } },
-  { door = 0, border = rails, { -0.42, bench() }, { 0.56, { scale = 0.8, gardens.fir() } } },
-  { door = -0.43, paved = true, { 0.46, gardens.car(c.red) }, { -0.12, bed(c.orange) } },
+  { door = 0, border = rails, { -0.42, bench() }, { 0.56, { scale = 0.8, plants.fir() } } },
+  { door = -0.43, paved = true, { 0.46, car(c.red) }, { -0.12, bed(c.orange) } },
   { door = 0, border = rails, { -0.42, bed(c.red) }, { 0.42, bed(c.gold) } },
-  { door = 0.2, { -0.36, gardens.car(c.teal) }, { 0.56, bed(c.red) } },
+  { door = 0.2, { -0.36, car(c.teal) }, { 0.56, bed(c.red) } },
   { door = 0, paved = true, { -0.45, fountain() }, { 0.45, bench() } },
   { door = -0.2, border = rails, { 0.36, hay() }, { -0.58, bush() } },
   { door = 0, border = hedge, { -0.44, bed(c.gold) }, { 0.44, fountain() } },

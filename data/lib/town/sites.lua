@@ -2,9 +2,13 @@
 
 local s = require("solids")
 local c = require("palette")
+local plants = require("common.plants")
+local props = require("common.props")
+local variants = require("common.variants")
 local anim = require("anim")
 local plan = require("plan")
 local gardens = require("town.gardens")
+local looks = require("town.looks")
 
 local town = {}
 
@@ -21,9 +25,7 @@ local AHEAD = town.BEHIND - ROW_DEPTH
 local PLOT_DEPTH = ROW_DEPTH - STREETS.width - 2 * KERB
 local PLOT_MIDDLE = (town.BEHIND + AHEAD) / 2
 
-local MEADOW, EARTH, TRACK = "#BFDC7C", "#E2BE86", "#EBD3A2"
 local PAVEMENT = "#E9ECF2"
-local BLOSSOM, AUTUMN = "#FFA8C8", "#FFB23E"
 
 -- Nearest first: the row, the side of the avenue, and the house numbers outwards from it.
 local SITES = {
@@ -83,7 +85,7 @@ local function mainStreets()
   }
   for row = 1, #STREETS.z - 1 do
     local x, middle = ROW_START - KERB / 2, STREETS.z[row] - ROW_DEPTH / 2
-    solids[#solids + 1] = s.mirror(s.at(x, 0, middle, pavement(ROW_DEPTH - STREETS.width), s.at(0, 0, -0.8, gardens.lamp())),
+    solids[#solids + 1] = s.mirror(s.at(x, 0, middle, pavement(ROW_DEPTH - STREETS.width), s.at(0, 0, -0.8, props.lantern())),
       s.patch { KERB, STREETS.width, c.road, pos = { x, 0.012, STREETS.z[row + 1] } })
   end
   return solids
@@ -103,44 +105,70 @@ local function bunting(z)
     end))
 end
 
--- Bare ground ---------------------------------------------------------------------------------------------------------
+-- Land ----------------------------------------------------------------------------------------------------------------
 
--- What waits on a plot. It is small and low, and ends up inside the house.
-local supplies = {
-  { s.heap { 0.17, 0.13, c.sand, segments = 7 } },
-  { s.box { 0.26, 0.03, 0.22, c.wood, drop = "bottom" }, s.box { 0.22, 0.06, 0.18, c.brick, pos = { 0, 0.03, 0 }, foot = 0.2, drop = "bottom" },
-    s.box { 0.11, 0.06, 0.18, c.light(c.brick, 0.15), pos = { 0.055, 0.09, 0 }, foot = 0.2, drop = "bottom" } },
-  { s.row(2, { 0, 0, 0.09 }, s.box { 0.34, 0.04, 0.07, c.wood, drop = "bottom" }),
-    s.box { 0.32, 0.04, 0.07, c.light(c.wood), pos = { 0, 0.04, 0 }, rot = { 0, 20, 0 }, drop = "bottom" } },
-}
+local function pick(list, number) return list[number % #list + 1] end
 
-local function barePlot(kind)
-  local outline = s.rect(-0.62, -0.44, 0.62, 0.44)
-  return {
-    s.polygon { s.rounded(s.rect(-0.74, -0.6, 0.74, 0.52), 0.16, true, 2), EARTH, pos = { 0, 0.004, 0 } },
-    s.ribbon { outline, 0.025, c.cream, closed = true, pos = { 0, 0.008, 0 } },
-    s.times(4, function(corner) return s.patch { 0.07, 0.07, c.orange, pos = { outline[corner][1], 0.011, outline[corner][2] } } end),
-    s.times(3, function(index)
-      return s.cone { 0.05, 0.022, index == 2 and c.stone or c.mix(MEADOW, c.leaves, 0.45), segments = 4, drop = "bottom",
-        pos = { 0.5 * index - 1 + s.random(-0.15, 0.15), 0, s.random(-0.92, -0.7) } }
+-- A site that is not bought yet: a scene on each plot, and a footpath where its road will run.
+local function wild(site, number, look)
+  local path = s.times(13, function(index)
+    return { (index - 7) * ROW_LENGTH / 12, AHEAD + 0.14 * math.sin((index - 1) * math.pi / 3) * site[2] }
+  end)
+  local function strewn(count, kinds, z, spread)
+    return s.times(count, function(index)
+      return s.turned(((index - 0.5) / count - 0.5) * (ROW_LENGTH - 0.2), z + s.random(-spread, spread),
+        s.random(0, 360), pick(kinds, index + number))
+    end)
+  end
+  return { glow = 0.12,
+    s.ribbon { path, 0.3, look.track, pos = { 0, 0.006, 0 } },
+    s.times(4, function(index)
+      return s.at(plotX(site, index), 0, -0.15, pick(look.scenes, site[2] * index + 3 * site[1]))
     end),
-    s.at(0, 0, 0.02, supplies[kind % #supplies + 1]),
+    strewn(5, look.shrubs, AHEAD + 0.52, 0.05), strewn(9, look.weeds, AHEAD + 0.36, 0.1),
+    strewn(8, look.weeds, AHEAD - 0.36, 0.08),
   }
 end
 
-local function bareSite(site, number)
-  return { pos = originOf(site),
-    s.times(4, function(index) return s.at(plotX(site, index), 0, 0, barePlot(index + number)) end),
-    s.patch { ROW_LENGTH, STREETS.width, TRACK, pos = { 0, 0.003, AHEAD } },
-    s.at(0, 0.006, AHEAD, s.row(2, { 0, 0, 0.3 }, s.patch { ROW_LENGTH, 0.07, EARTH })),
+-- A site that is being built on. It is level, and lies under the houses and the road.
+local function cleared(site, look)
+  return { shadow = false,
+    s.times(4, function(index)
+      return s.at(plotX(site, index), 0, 0,
+        s.polygon { s.rounded(s.rect(-0.77, -0.95, 0.77, 0.52), 0.16, true, 2), look.earth, pos = { 0, 0.004, 0 } },
+        s.ribbon { s.rect(-0.62, -0.44, 0.62, 0.44), 0.03, c.cream, closed = true, pos = { 0, 0.008, 0 } },
+        s.at(0, 0.006, -0.72, s.row(2, { 0, 0, 0.16 }, s.patch { 1.2, 0.05, c.dark(look.earth, 0.1) })))
+    end),
+    s.patch { ROW_LENGTH, STREETS.width, look.track, pos = { 0, 0.004, AHEAD } },
+    s.at(0, 0.007, AHEAD, s.row(2, { 0, 0, 0.3 }, s.patch { ROW_LENGTH, 0.07, look.earth })),
   }
+end
+
+local SUPPLIES = {
+  { s.at(0.25, 0, 0.1, props.sandHeap(0.27)), s.turned(-0.3, 0.05, 25, props.mixer(c.orange)) },
+  { s.at(-0.25, 0, 0.15, props.bricks(1, 3)), s.turned(0.28, 0.1, 80, props.bricks(2)),
+    s.turned(0, -0.25, 15, props.wheelbarrow(c.green)) },
+  { s.turned(-0.15, 0.12, 12, props.planks()), s.at(0.38, 0, -0.1, props.barrels(c.blue)) },
+  { s.turned(-0.2, 0.1, 75, props.tubes(c.yellow)), s.at(0.33, 0, -0.05, props.sacks(c.cream)) },
+}
+
+-- What waits on each plot until its house is ordered.
+local function supplies(site, number)
+  return { "Supplies", s.times(4, function(index)
+    local color = pick({ c.blue, c.red, c.green, c.purple }, index)
+    return { "Plot" .. index, pos = { plotX(site, index), 0, 0 }, active = false, Mesh = {
+      pick(SUPPLIES, index + number),
+      s.mirror(s.mirrorZ(s.box { 0.04, 0.12, 0.04, c.orange, drop = "bottom", pos = { 0.62, 0, 0.44 } })),
+      s.at(-0.45, 0, -0.78, props.plotSign(color)), s.at(0.55, 0, -0.8, props.cone()),
+    } }
+  end) }
 end
 
 -- The hedge round the town, which is open where the world's roads come in.
-local function boundary()
+local function boundary(look)
   local west, east, south, north = plan.town.x[1] + 0.08, plan.town.x[2] - 0.08, plan.town.z[1] + 0.08, plan.town.z[2] - 1
   local gap, avenue, z = STREETS.width / 2 + 0.1, plan.townAvenue.x, STREETS.z
-  local function hedge(...) return s.ribbon { { ... }, 0.14, c.leaves, height = 0.12 } end
+  local function hedge(...) return s.ribbon { { ... }, 0.14, look.hedge, height = 0.12 } end
   local function gate(atX, atZ, width, depth) return s.patch { width, depth, c.road, pos = { atX, 0.032, atZ } } end
   return {
     hedge({ west, north }, { west, z[2] + gap }),
@@ -156,13 +184,18 @@ end
 function town.ground()
   local x, z = plan.town.x, plan.town.z
   local width, depth = x[2] - x[1], z[2] - z[1]
-  return {
-    s.box { width, 0.12, depth, MEADOW, pos = { 0, -0.12, (z[1] + z[2]) / 2 }, drop = "bottom" },
-    boundary(),
-    mainStreets(),
-    s.times(#STREETS.z - 1, function(row) return bunting(STREETS.z[row] - 0.9) end),
-    s.times(#SITES, function(number) return bareSite(SITES[number], number) end),
-  }
+  local function land(look)
+    return {
+      s.box { width, 0.12, depth, look.land, pos = { 0, -0.12, (z[1] + z[2]) / 2 }, drop = "bottom" },
+      s.times(30, function()
+        return s.disc { s.random(0.3, 0.6), look.patch, scale = { 1.4, 1, 1 },
+          pos = { s.random(x[1] + 0.9, x[2] - 0.9), 0.002, s.random(z[1] + 0.7, z[2] - 1.5) } }
+      end),
+      boundary(look),
+    }
+  end
+  return { "Ground", variants(looks, land),
+    Mesh = { mainStreets(), s.times(#STREETS.z - 1, function(row) return bunting(STREETS.z[row] - 0.9) end) } }
 end
 
 -- Sites ---------------------------------------------------------------------------------------------------------------
@@ -172,7 +205,7 @@ local function grass()
     s.patch { ROW_LENGTH, PLOT_DEPTH, c.grass, pos = { 0, 0.024, PLOT_MIDDLE } },
     s.times(20, function(index)
       return s.at((index % 5 - 2) * PLOT_WIDTH * 0.99 + s.random(-0.03, 0.03), 0.03, s.random(-0.95, 0.1),
-        gardens.flower(({ c.white, c.gold, c.pink })[index % 3 + 1]))
+        plants.bloom(({ c.white, c.gold, c.pink })[index % 3 + 1]))
     end),
   } }
 end
@@ -198,16 +231,18 @@ end
 
 -- A pair of trees at each plot's far edge. The people who move in come with them.
 local function trees(site, number)
-  local kinds = { gardens.tree(c.leaves), gardens.tree(BLOSSOM), gardens.fir(), gardens.tree(AUTUMN), gardens.tree("#6FCB4B") }
-  local solids = s.times(4, function(index)
-    local x = plotX(site, index + 0.5)
-    return {
-      { pos = { x, 0, -0.78 }, scale = s.random(0.95, 1.15), kinds[(index + number) % #kinds + 1] },
-      { pos = { x, 0, 0.36 }, scale = s.random(1.1, 1.35), kinds[(index + number) % 2 == 0 and 1 or 3] },
-    }
-  end)
+  local function planted(look)
+    return s.times(4, function(index)
+      local x = plotX(site, index + 0.5)
+      return {
+        { pos = { x, 0, -0.78 }, scale = s.random(0.95, 1.15), pick(look.streetTrees, index + number) },
+        { pos = { x, 0, 0.36 }, scale = s.random(1.1, 1.35), look.streetTrees[(index + number) % 2 * 2 + 1] },
+      }
+    end)
+  end
   local pavementZ = AHEAD + (STREETS.width + KERB) / 2
-  return { "Tree", Mesh = solids, s.times(3, function(index) return walker(pavementZ, 3 * number + index) end) }
+  return { "Tree", variants(looks, planted),
+    s.times(3, function(index) return walker(pavementZ, 3 * number + index) end) }
 end
 
 function town.sites()
@@ -219,6 +254,9 @@ function town.sites()
         local house = site[3][index]
         return { "B_" .. index, pos = { plotX(site, index), 0, 0 }, { "House_" .. house }, gardens.pieces(house) }
       end),
+      { "Wild", variants(looks, function(look) return { wild(site, number, look) } end) },
+      { "Cleared", active = false, variants(looks, function(look) return cleared(site, look) end) },
+      supplies(site, number),
       grass(),
       trees(site, number),
     }

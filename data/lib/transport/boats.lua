@@ -2,6 +2,7 @@
 
 local s = require("solids")
 local c = require("palette")
+local plants = require("common.plants")
 local v = require("common.vehicles")
 local fx = require("effects")
 local anim = require("anim")
@@ -177,7 +178,7 @@ local function shoal(x, index)
   }, s.at(x, WATER - 0.01, 4.85,
     s.disc { 0.69, c.light(c.water, 0.85), glow = 1, segments = 16, pos = { 0, 0.024, 0 }, scale = { 1, 1, 0.55 } },
     s.heap { 0.62, 0.22, look.sand, to = c.light(look.sand), scale = { 1, 1, 0.52 } },
-    s.at(0.3, 0.06, -0.08, parts.rock(0.08, c.stone, index)),
+    s.at(0.3, 0.06, -0.08, plants.boulder(0.08, c.stone, index)),
     s.at(-0.1, 0.18, 0, s.box { 0.02, 0.36, 0.02, c.white },
       s.extrude { { { 0, 0 }, { 0.2, 0.06 }, { 0, 0.12 } }, 0.008, c.red, axis = "z", pos = { 0, 0.23, 0 } }))
 end

@@ -138,7 +138,7 @@ local function boom(color)
     { BOOM + 0.02, 0.025 }, { CROOK.z + 0.03, CROOK.y + 0.04 }, { CROOK.z - 0.04, CROOK.y + 0.035 }, { -0.03, 0.025 } }
   return {
     s.extrude { side, 0.07, color, axis = "x" },
-    pin(BOOM, 0, 0.085), pin(CROOK.z, CROOK.y, 0.085),
+    pin(BOOM, 0, 0.085),
     ram({ 0, CROOK.y + 0.055, CROOK.z }, { 0, 0.075, BOOM }, 0.03),
   }
 end
@@ -148,7 +148,6 @@ local function stick(color)
     { -0.085, 0.035 } }
   return {
     s.extrude { side, 0.052, color, axis = "x" },
-    pin(STICK, 0, 0.075),
     ram({ 0, 0.06, 0 }, { 0, 0.04, STICK - 0.01 }, 0.024),
   }
 end
@@ -164,7 +163,7 @@ local function bucket()
       local from, to = side[index], side[index + 1]
       return s.beam { { 0, from[2], from[1] }, { 0, to[2], to[1] }, 0.012, metal, width = width }
     end),
-    s.row(4, { width * 0.28, 0, 0 },
+    s.row(3, { width * 0.38, 0, 0 },
       s.beam { { 0, depth - 0.025, half + 0.005 }, { 0, depth + 0.025, half + 0.03 }, 0.018, c.chrome, width = 0.03,
         taper = { 0.5, 0.2 } }),
   }
@@ -172,7 +171,7 @@ end
 
 local function house(color)
   return {
-    s.block { 0.35, 0.05, 0.37, color, foot = 0.15, pos = { 0, 0, -0.015 } },
+    s.box { 0.35, 0.05, 0.37, color, foot = 0.15, drop = "bottom", pos = { 0, 0, -0.015 } },
     s.block { 0.34, 0.115, 0.17, color, bevel = 0.028, pos = { 0, 0.035, -0.115 }, drop = "bottom" },
     s.block { 0.35, 0.095, 0.07, c.steel, bevel = 0.022, pos = { 0, 0, -0.21 } },
     v.lights { 0.04, 0.22, c.red, pos = { 0, 0.055, -0.246 } },

@@ -2,11 +2,12 @@
 
 local s = require("solids")
 local c = require("palette")
+local plants = require("common.plants")
+local props = require("common.props")
 local v = require("common.vehicles")
 local fx = require("effects")
 local plan = require("plan")
 local looks = require("transport.looks")
-local parts = require("transport.parts")
 
 local office = { CENTER = { -5.85, 0, -3.45 }, SIZE = { 1.9, 1.2, 1.2 } }
 
@@ -103,30 +104,21 @@ local function helipad()
     s.around(6, s.box { 0.04, 0.035, 0.04, c.lamp, glow = 1, pos = { 0.67, PAD[2], 0 }, drop = "bottom" }))
 end
 
-local function car(color)
-  return {
-    s.block { 0.21, 0.085, 0.42, color, pos = { 0, 0.035, 0 }, drop = "bottom" },
-    v.cab { 0.175, 0.085, 0.21, color, pos = { 0, 0.118, -0.03 } },
-    s.mirrorZ(s.cylinder { 0.042, 0.225, c.tyre, axis = "x", segments = 8, pos = { 0, 0.042, 0.13 } }),
-    v.lights { 0.035, 0.12, pos = { 0, 0.085, 0.21 } },
-  }
-end
-
 local function carPark(look)
   return s.at(-5.1, 0, -5.35,
     s.patch { 0.86, 0.8, look.road or c.road, pos = { 0, 0.003, 0 } },
     s.row(3, { 0.37, 0, 0 }, s.patch { 0.022, 0.56, c.white, pos = { 0, 0.005, 0.06 } }),
-    { pos = { -0.185, 0, 0.06 }, rot = { 0, 180, 0 }, car(c.red) })
+    { pos = { -0.185, 0, 0.06 }, rot = { 0, 180, 0 }, props.car(c.red) })
 end
 
 local function garden(variant, look)
   local bed = look.island or c.grass
   return {
     s.block { 0.4, 0.05, 1.5, bed, pos = { X1 + 0.32, 0, -3.4 }, drop = "bottom" },
-    s.times(3, function(index) return s.at(X1 + 0.32, 0.04, -4.4 + index * 0.5, parts.plant(variant, 0.15, index)) end),
+    s.times(3, function(index) return s.at(X1 + 0.32, 0.04, -4.4 + index * 0.5, plants.shrub(variant, 0.15, index)) end),
     s.block { 0.75, 0.05, 0.22, bed, pos = { -5.3, 0, -4.2 }, drop = "bottom" },
     s.times(3, function(index)
-      return s.at(-5.78 + index * 0.24, 0.04, -4.2, parts.plant(variant, 0.085, index + 3))
+      return s.at(-5.78 + index * 0.24, 0.04, -4.2, plants.shrub(variant, 0.085, index + 3))
     end),
   }
 end

@@ -81,70 +81,11 @@ function parts.exhaust(pos, size)
     color = "#FFFFFF90" } }
 end
 
-function parts.cone()
-  return {
-    s.box { 0.085, 0.012, 0.085, c.orange, drop = "bottom" },
-    s.cone { 0.034, 0.125, c.orange, segments = 6, drop = "bottom" },
-    s.cylinder { 0.023, 0.026, c.white, topRadius = 0.016, segments = 6, pos = { 0, 0.05, 0 },
-      drop = { "top", "bottom" } },
-  }
-end
-
-function parts.barrel(color)
-  return {
-    s.cylinder { 0.06, 0.16, color, foot = 0.2, segments = 8, drop = "bottom" },
-    s.cylinder { 0.063, 0.03, c.white, segments = 8, pos = { 0, 0.065, 0 }, drop = { "top", "bottom" } },
-  }
-end
-
--- A red and white trestle along x.
-function parts.barrier()
-  return {
-    s.mirror(s.box { 0.025, 0.17, 0.07, c.steel, taper = { 1, 0.3 }, pos = { 0.15, 0, 0 }, drop = "bottom" }),
-    s.box { 0.42, 0.06, 0.026, c.white, pos = { 0, 0.11, 0 }, drop = "bottom" },
-    s.row(3, { 0.15, 0, 0 }, s.box { 0.07, 0.062, 0.03, c.red, pos = { 0, 0.11, 0 },
-      drop = { "bottom", "left", "right" } }),
-  }
-end
-
-function parts.floodlight()
-  return {
-    s.box { 0.12, 0.05, 0.12, c.stone, drop = "bottom" },
-    s.box { 0.03, 0.72, 0.03, c.steel, drop = { "top", "bottom" } },
-    { pos = { 0, 0.72, 0 }, rot = { -20, 0, 0 },
-      s.box { 0.22, 0.1, 0.05, c.steel, center = true },
-      s.mirror(s.pane { 0.085, 0.075, c.lamp, glow = 1, pos = { 0.052, 0, -0.027 } }) },
-  }
-end
-
-function parts.rock(radius, color, seed)
-  return s.sphere { radius, color, segments = 5, rough = radius * 0.22, seed = seed, flat = true, scale = { 1, 0.7, 1 },
-    pos = { 0, radius * 0.25, 0 } }
-end
-
--- What grows in a bed: a bush, or in the desert a cactus.
-function parts.plant(variant, size, seed)
-  if variant == 3 then
-    local function limb(radius, height)
-      return s.lathe { { { radius, 0 }, { radius, height }, { 0, height + radius } }, segments = 6 }
-    end
-    return { scale = size, color = c.leaves, rot = { 0, 35 + seed * 9, 0 },
-      limb(0.26, 1.9), s.box { 1.1, 0.26, 0.26, pos = { 0, 0.7, 0 } },
-      s.at(0.52, 0.7, 0, limb(0.17, 0.75)), s.at(-0.52, 0.7, 0, limb(0.17, 0.5)) }
-  end
-  return s.sphere { size, c.leaves, to = c.light(c.grass, 0.1), segments = 6, rough = size * 0.14, seed = seed,
-    flat = true, pos = { 0, size * 0.7, 0 } }
-end
-
 function parts.buoy(color)
   return s.at(0, parts.WATER, 0,
     s.disc { 0.1, c.light(c.water, 0.7), segments = 8, glow = 0.6, pos = { 0, 0.012, 0 } },
     s.lathe { { { 0.065, 0 }, { 0.065, 0.05 }, { 0.035, 0.065 }, { 0.015, 0.19 } }, color, segments = 6 },
     s.cylinder { 0.026, 0.04, c.white, segments = 5, glow = 0.5, pos = { 0, 0.18, 0 }, drop = "bottom" })
-end
-
-function parts.bollard()
-  return s.lathe { { { 0.03, 0 }, { 0.026, 0.06 }, { 0.045, 0.075 }, { 0, 0.1 } }, c.steel, segments = 6 }
 end
 
 return parts

@@ -2,6 +2,8 @@
 
 local s = require("solids")
 local c = require("palette")
+local plants = require("common.plants")
+local props = require("common.props")
 local v = require("common.vehicles")
 local fx = require("effects")
 local anim = require("anim")
@@ -23,13 +25,23 @@ local Z1, Z2 = table.unpack(plan.sandPit.z)
 local SHIP = { 9, 0, 5.4 }
 local BOOM_Y = 1.3
 
+-- Each group has a colour for its walls and flags, and each row a sand of its own.
+local GROUP_COLORS = { c.blue, c.red, c.green }
+local SAND_TINTS = { { c.gold, 0.2 }, { c.white, 0.3 }, { c.orange, 0.2 } }
+-- The heights of a pile's pieces.
+local OUTLINES = { { 0.8, 1.25, 1.05, 0.85 }, { 0.75, 0.95, 1.15, 1.4 }, { 1.05, 0.8, 1.3, 0.95 },
+  { 0.85, 1.1, 1.35, 1 }, { 1.15, 1.3, 0.85, 1.05 } }
+
 local function group(index, look)
   local function piece(row, place)
-    local seed = (index * 5 + row * 3 + place * 7) % 4
-    return { "Sand" .. place, pos = { PIECE_X[place], 0, (seed - 1.5) * 0.015 }, rot = { 0, seed * 70 + row * 30, 0 },
-      scale = { 1, 0.88 + 0.08 * seed, 1 },
-      Mesh = { s.heap { 0.4, 0.36, c.mix(look.sand, c.orange, 0.12), to = c.light(look.sand, 0.4), segments = 8,
-        rough = 0.028, seed = seed } } }
+    local seed = (index + row + place) % 2
+    local sand = c.mix(look.sand, table.unpack(SAND_TINTS[(index + row) % #SAND_TINTS + 1]))
+    local height = OUTLINES[(index * 2 + row) % #OUTLINES + 1][place]
+    local width = 0.62 + 0.36 * height
+    return { "Sand" .. place, pos = { PIECE_X[place], 0, s.random(-0.04, 0.04) }, rot = { 0, s.random(0, 360), 0 },
+      scale = { width, height, width },
+      Mesh = { s.heap { 0.4, 0.38, c.mix(sand, c.orange, 0.16), to = c.light(sand, 0.35), segments = 8, rough = 0.028,
+        seed = seed } } }
   end
   return { "Group" .. index, pos = { GROUP_X[index], 0, 0 },
     { "Exit", pos = { 0, 0, EXIT_Z } },
@@ -52,55 +64,74 @@ local function track(path, width, y, look)
 end
 
 -- Concrete blocks that hold the far end of a pile.
-local function endWall(look)
+local function endWall(look, color)
   return {
     s.row(2, { 0, 0, 0.39 }, s.box { 0.12, 0.17, 0.37, look.kerb, foot = 0.2, taper = { 0.6, 1 }, drop = "bottom" }),
-    s.row(2, { 0, 0, 0.39 }, s.patch { 0.072, 0.2, c.yellow, pos = { 0, 0.172, 0 } }),
+    s.row(2, { 0, 0, 0.39 }, s.patch { 0.072, 0.3, color, pos = { 0, 0.172, 0 } }),
   }
 end
 
--- A surveyor's flag between two rows.
-local function stake()
-  return {
-    s.box { 0.014, 0.22, 0.014, c.white, drop = "bottom" },
-    s.extrude { { { 0, 0 }, { 0.1, 0.035 }, { 0, 0.07 } }, 0.006, c.red, axis = "z", pos = { 0, 0.15, 0 } },
-  }
+-- A level patch with an uneven edge.
+local function stain(x, z, radius, color, y)
+  local outline = s.times(10, function(index)
+    local angle, reach = math.pi * index / 5, radius * (1 + 0.16 * math.sin(index * 1.9 + x * 7 + z * 3))
+    return { 1.35 * reach * math.cos(angle), reach * math.sin(angle) }
+  end)
+  return s.polygon { outline, color, pos = { x, y, z } }
 end
 
-local function groupGround(x, look)
-  local bay = c.mix(look.ground, look.sand, 0.35)
+local function puddle(x, z, radius, look)
+  return { stain(x, z, radius * 1.25, c.dark(look.ground, 0.14), 0.005), stain(x, z, radius, look.puddle, 0.007),
+    s.patch { radius * 0.8, 0.02, c.white, glow = 0.6, pos = { x, 0.009, z + radius * 0.3 } } }
+end
+
+-- A raised strip of what grows in this world, along x.
+local function verge(x1, x2, z, look)
+  return { s.extrude { s.rounded(s.rect(x1, z - 0.12, x2, z + 0.12), 0.12, true, 2), 0.02, look.island, drop = "bottom" },
+    s.times(math.floor((x2 - x1) / 0.42), function(index)
+      return { pos = { x1 + index * 0.42 - 0.2, 0.01, z }, scale = 0.7, look.weeds[index % #look.weeds + 1] }
+    end) }
+end
+
+-- What is kept on the quay behind each group.
+local QUAY_GOODS = {
+  { s.at(0.2, 0, 0, props.barrels(c.blue)), s.turned(-0.25, 0, 20, props.wheelbarrow(c.red)) },
+  { props.crate(0.24), s.turned(0.28, 0, 20, props.crate(0.17)), s.at(-0.24, 0, 0, props.barrel(c.red)) },
+  { s.turned(0, 0, 90, props.tubes(c.yellow)) },
+}
+
+local function groupGround(index, variant, look)
+  local x, color = GROUP_X[index], GROUP_COLORS[index]
   return {
     track({ { x - 1, EXIT_Z + 0.3 }, { x - 1, ROW_Z[#ROW_Z] + 0.35 } }, 0.66, 0.006, look),
     s.times(#ROW_Z, function(row)
-      local z = ROW_Z[row]
+      local z, gap = ROW_Z[row], ROW_Z[row] + 0.45
       return {
-        s.polygon { s.rounded(s.rect(x + 0.35, z - 0.41, x + 2.28, z + 0.41), 0.3, true, 2), bay,
-          pos = { 0, 0.002, 0 } },
-        s.at(x + 0.6, 0.004, z, s.mirrorZ(s.patch { 1.9, 0.09, c.dark(look.ground, 0.07), pos = { 0, 0, 0.145 } })),
-        s.at(x + 2.25, 0, z, endWall(look)),
-        row < #ROW_Z and s.at(x + 0.42, 0, z + 0.45, stake()) or false,
+        s.polygon { s.rounded(s.rect(x + 0.3, z - 0.41, x + 2.28, z + 0.41), 0.3, true, 2),
+          c.mix(look.ground, look.sand, 0.35), pos = { 0, 0.002, 0 } },
+        stain(x + s.random(-0.1, 0.2), z, s.random(0.24, 0.32), c.mix(look.ground, look.sand, 0.22), 0.001),
+        s.at(x - 0.05, 0.004, z, s.mirrorZ(s.at(0, 0, 0.145,
+          s.row(11, { 0.1, 0, 0 }, s.patch { 0.05, 0.09, c.dark(look.ground, 0.13) })))),
+        s.at(x + 2.25, 0, z, endWall(look, color)),
+        row < #ROW_Z and {
+          s.at(x + 0.45, 0, gap, props.stake(color)),
+          (row + index) % 3 == 0 and puddle(x - 0.25, gap, 0.15, look)
+            or { s.at(x - 0.55, 0, gap, look.weeds[2]), s.at(x - 0.42, 0, gap + 0.04, plants.boulder(0.06, c.stone, row)) },
+        },
       }
     end),
-    s.at(x - 1, 0, 3.98, parts.barrier()),
-    s.at(x - 0.35, 0, 4.02, parts.floodlight()),
-    s.at(x + 0.15, 0, 4, parts.barrel(c.blue)), s.at(x + 0.3, 0, 4.04, parts.barrel(c.red)),
-    s.at(x + 0.55, 0, 0.14, parts.cone()), s.at(x + 1.35, 0, 0.14, parts.cone()), s.at(x + 2.15, 0, 0.14, parts.cone()),
-  }
-end
-
-local function fence(from, to)
-  return {
-    s.along({ from, to }, 0.52, s.box { 0.04, 0.22, 0.04, c.wood, drop = "bottom" }),
-    s.times(2, function(rail)
-      local y = rail * 0.085
-      return s.beam { { from[1], y, from[2] }, { to[1], y, to[2] }, 0.03, c.light(c.wood), width = 0.018 }
-    end),
+    s.at(x - 1, 0, 3.98, props.barrier()),
+    s.at(x - 0.55, 0, 4.05, props.floodlight()),
+    s.at(x + 0.1, 0, 4, QUAY_GOODS[index]),
+    verge(x + 0.65, x + 2.35, 4.05, look), verge(x + 0.65, x + 2.35, 0.15, look),
+    s.at(x + 1.05, 0.02, 4.05, plants.shrub(variant, 0.15, index)),
+    s.at(x + 2.2, 0.02, 0.15, plants.shrub(variant, 0.12, index + 3)),
+    s.at(x + 0.5, 0, 0.14, props.cone()), s.at(x - 0.55, 0, 0.14, props.cone()),
   }
 end
 
 -- The crew's hut and stores, in the corner that no vehicle visits.
 local function stores(look)
-  local pipe = s.cylinder { 0.06, 0.5, c.stone, axis = "x", segments = 7 }
   return {
     s.at(6.35, 0, -0.5,
       s.block { 0.9, 0.38, 0.44, look.roof, foot = 0.15, drop = "bottom" },
@@ -108,12 +139,12 @@ local function stores(look)
       s.pane { 0.15, 0.28, c.cream, pos = { -0.26, 0.15, -0.222 } },
       s.row(2, { 0.24, 0, 0 }, s.pane { 0.18, 0.13, c.glass, glow = 0.4, pos = { 0.14, 0.23, -0.222 } }),
       s.pane { 0.22, 0.13, c.glass, glow = 0.4, yaw = 90, pos = { -0.452, 0.23, 0 } }),
-    s.at(5.45, 0.06, -0.7, s.mirrorZ(s.at(0, 0, 0.06, pipe)), s.at(0, 0.1, 0, pipe)),
-    s.at(5.02, 0, -0.72, parts.barrel(c.red)),
+    s.turned(5.5, -0.68, 90, props.tubes(c.stone)),
+    s.at(5.02, 0, -0.72, props.barrel(c.red)),
   }
 end
 
-local function ground(look)
+local function ground(variant, look)
   local pebbles = s.times(46, function()
     return s.disc { s.random(0.02, 0.045), c.dark(look.ground, 0.14), segments = 5,
       pos = { s.random(X1 + 0.2, X2 - 0.2), 0.003, s.random(0, Z2 - 0.2) } }
@@ -121,19 +152,19 @@ local function ground(look)
   return {
     s.box { X2 - X1, 0.06, Z2 - Z1, look.ground, pos = { (X1 + X2) / 2, -0.06, (Z1 + Z2) / 2 }, drop = "bottom" },
     track({ { GROUP_X[3] - 1.45, HAUL_Z }, { GROUP_X[1] + 0.35, HAUL_Z } }, 0.88, 0.008, look),
-    s.times(#GROUP_X, function(index) return groupGround(GROUP_X[index], look) end),
+    s.times(#GROUP_X, function(index) return groupGround(index, variant, look) end),
     pebbles,
     s.along({ { GROUP_X[3] - 1.3, HAUL_Z }, { GROUP_X[1], HAUL_Z } }, 0.5,
       s.patch { 0.03, 0.24, c.white, pos = { 0, 0.011, 0 } }),
     s.box { X2 - X1, 0.22, 0.3, look.kerb, foot = 0.3, pos = { (X1 + X2) / 2, -0.17, Z2 + 0.05 }, drop = "bottom" },
-    s.at(0, 0.05, 0, s.along({ { X1, Z2 + 0.05 }, { X2, Z2 + 0.05 } }, 1.55, parts.bollard())),
-    fence({ X1 + 0.05, Z1 }, { X1 + 0.05, Z2 - 0.1 }),
-    fence({ X2 - 0.05, Z1 }, { X2 - 0.05, Z2 - 0.1 }),
+    s.at(0, 0.05, 0, s.along({ { X1, Z2 + 0.05 }, { X2, Z2 + 0.05 } }, 1.55, props.bollard())),
+    props.fence({ { X1 + 0.05, Z1 }, { X1 + 0.05, Z2 - 0.1 } }, c.light(c.wood)),
+    props.fence({ { X2 - 0.05, Z1 }, { X2 - 0.05, Z2 - 0.1 } }, c.light(c.wood)),
     s.times(5, function(index)
-      return s.at(X2 - 0.3, 0, index * 0.8 - 0.3, parts.rock(s.random(0.07, 0.13), c.stone, index))
+      return s.at(X2 - 0.3, 0, index * 0.8 - 0.3, plants.boulder(s.random(0.07, 0.13), c.stone, index))
     end),
     s.times(4, function(index)
-      return s.at(X1 + 0.26, 0, index * 0.9 + 0.2, parts.rock(s.random(0.06, 0.11), c.stone, index))
+      return s.at(X1 + 0.26, 0, index * 0.9 + 0.2, plants.boulder(s.random(0.06, 0.11), c.stone, index))
     end),
     stores(look),
   }
@@ -189,7 +220,7 @@ local function ship(look)
       { "Ship", Mesh = shipBody(look), Animator = { clip = anim.bob(0.015, 3.2) },
         s.times(#ROW_Z, function(index) return spout(index, look) end),
         { "Belt", pos = { 0, BOOM_Y + 0.07, 0 },
-          Mesh = { s.ribbon { { { 0, 0.2 }, { 0, -length } }, 0.17, look.sand }, material = "Material/SandBelt" } },
+          Mesh = { s.ribbon { { { 0, 0.2 }, { 0, -length } }, 0.17, look.sand }, material = "Material/SandFlow" } },
         parts.exhaust({ 1.3, 0.78, 0 }, 0.9),
       },
       s.times(2, function(side)
@@ -204,9 +235,12 @@ return function(variant)
   local look = looks[variant]
   return { "SandCtrl_" .. variant,
     Collider = { size = { X2 - X1, 0.1, Z2 }, center = { (X1 + X2) / 2, 0, Z2 / 2 } },
-    { "Ground", Mesh = ground(look) },
+    { "Ground", Mesh = ground(variant, look) },
+    s.times(#GROUP_X, function(index)
+      return props.worker({ GROUP_X[index] + 1.25, 0.02, 0.15 }, 120 + 50 * index)
+    end),
     { "Center", tag = "SandPile", pos = { 4.7, 0, 1.7 } },
-    markers.arrow { pos = { 5.75, 0.75, 2.05 } },
+    markers.arrow { pos = { 5.3, 0.7, 2.05 } },
     s.times(#GROUP_X, function(index) return group(index, look) end),
     ship(look),
   }

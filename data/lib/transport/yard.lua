@@ -3,6 +3,8 @@
 
 local s = require("solids")
 local c = require("palette")
+local plants = require("common.plants")
+local props = require("common.props")
 local anim = require("anim")
 local plan = require("plan")
 local markers = require("common.markers")
@@ -57,23 +59,17 @@ local function road(look)
   }
 end
 
--- A drive-through shed on the way back. It stands clear of the road's end, where new and idle trucks are to be seen.
-local function shed(look)
+-- A wash on the way back. New trucks appear anywhere on this road, so it has no roof to hide them.
+local function wash(look)
   local corner = ROADS.exit[2]
-  local arch = s.times(7, function(index)
-    local angle = math.pi * (index - 1) / 6
-    return { 0.4 * math.cos(angle), 0.16 * math.sin(angle) }
+  local brush = s.times(4, function(ring)
+    return s.cylinder { 0.06, 0.07, ring % 2 == 0 and c.white or c.water, segments = 7, drop = "bottom",
+      pos = { 0.25, ring * 0.07 - 0.02, 0 } }
   end)
-  return { pos = { corner[1] + 1.1, 0, corner[2] + truck.KEEP_RIGHT }, rot = { 0, 90, 0 },
-    s.mirror(
-      s.box { 0.06, 0.37, 0.6, look.wall, foot = 0.15, pos = { 0.33, 0, 0 }, drop = "bottom" },
-      s.row(2, { 0, 0, 0.26 }, s.pane { 0.17, 0.11, c.mix(c.glass, c.blue, 0.4), yaw = 90,
-        pos = { -0.362, 0.23, 0 } })),
-    s.extrude { arch, 0.66, look.roof, axis = "z", pos = { 0, 0.37, 0 } },
-    s.row(3, { 0, 0, 0.32 }, s.extrude { arch, 0.04, c.white, axis = "z", pos = { 0, 0.365, 0 },
-      scale = { 1.03, 1.1, 1 } }),
-    s.pane { 0.07, 0.07, c.green, glow = 1, pos = { 0, 0.44, -0.342 } },
-  }
+  return s.turned(corner[1] + 1.1, corner[2] + truck.KEEP_RIGHT, 90,
+    s.patch { 0.42, 0.6, c.mix(look.road, c.water, 0.45), pos = { 0, 0.009, 0 } },
+    s.mirror(brush, s.block { 0.08, 0.46, 0.1, look.wall, foot = 0.15, pos = { 0.35, 0, 0 }, drop = "bottom" }),
+    s.block { 0.82, 0.09, 0.13, look.roof, pos = { 0, 0.44, 0 } })
 end
 
 local function fuelStation(look)
@@ -93,20 +89,23 @@ end
 
 local function island(variant, look)
   local tyre = s.torus { 0.065, 0.028, c.tyre, segments = 7, sides = 4 }
-  local plants = { { -2.85, -1.4, 0.17 }, { -2.6, -1.7, 0.11 }, { -0.95, -1.35, 0.13 }, { 1.7, -1.45, 0.17 },
+  local shrubs = { { -2.85, -1.4, 0.17 }, { -2.6, -1.7, 0.11 }, { -0.95, -1.35, 0.13 }, { 1.7, -1.45, 0.17 },
     { 1.45, -1.75, 0.1 } }
   return {
     s.extrude { s.rounded(s.rect(-3.2, -2.02, 2.08, -1.08), 0.35, true, 3), 0.025, look.island, drop = "bottom" },
-    s.times(#plants, function(index)
-      local x, z, size = table.unpack(plants[index])
-      return s.at(x, 0.02, z, parts.plant(variant, size, index))
+    s.times(#shrubs, function(index)
+      local x, z, size = table.unpack(shrubs[index])
+      return s.at(x, 0.02, z, plants.shrub(variant, size, index))
     end),
     s.at(0.35, 0.02, -1.5, fuelStation(look)),
     s.at(-1.35, 0.05, -1.75, s.at(0, 0.05, 0, s.row(3, { 0, 0.05, 0 }, tyre)), s.at(0.19, 0, 0.05, tyre)),
-    s.at(-2.2, 0.02, -1.25, parts.floodlight()),
-    s.at(3.25, 0, -1.3, parts.barrier()),
-    s.at(3.2, 0, -2.3, parts.barrel(c.blue)), s.at(3.33, 0, -2.2, parts.barrel(c.yellow)),
-    s.at(3.15, 0, -1.8, parts.cone()),
+    s.at(-2.2, 0.02, -1.25, props.floodlight()),
+    s.times(7, function(index)
+      return s.at(index * 0.62 - 3.4, 0.02, index % 2 == 0 and -1.85 or -1.24, look.weeds[index % #look.weeds + 1])
+    end),
+    s.at(3.25, 0, -1.3, props.barrier()),
+    s.at(3.2, 0, -2.3, props.barrel(c.blue)), s.at(3.33, 0, -2.2, props.barrel(c.yellow)),
+    s.at(3.15, 0, -1.8, props.cone()),
   }
 end
 
@@ -116,7 +115,7 @@ local function landYard(variant)
   return { "Ground", Mesh = {
     s.box { x[2] - x[1], 0.06, z[2] - z[1], look.ground, pos = { (x[1] + x[2]) / 2, -0.06, (z[1] + z[2]) / 2 },
       drop = "bottom" },
-    road(look), island(variant, look), shed(look),
+    road(look), island(variant, look), wash(look),
   } }
 end
 
@@ -145,6 +144,6 @@ return function(variant)
     variant == HARBOUR and harbourYard() or landYard(variant),
     office.nodes(variant),
     { "Center", tag = "Office", pos = center },
-    markers.arrow { pos = { center[1] - 0.6, 1.25, center[3] } },
+    markers.arrow { pos = { center[1] - 0.6, 1, center[3] } },
   }
 end

@@ -4,7 +4,7 @@ local s = require("solids")
 local c = require("palette")
 local plan = require("plan")
 local Site = require("world.site")
-local props = require("world.props")
+local props = require("common.props")
 local life = require("world.life")
 
 local roads = { WEST = -8.9, EAST = 18, SOUTH = -21, WIDTH = 0.8 }
@@ -44,7 +44,7 @@ local function lamps(site, path)
   for _, step in ipairs(s.along(path, 2.6)) do
     local yaw = step.rot[2]
     local x, z = step.pos[1] + 0.78 * math.cos(math.rad(yaw)), step.pos[3] - 0.78 * math.sin(math.rad(yaw))
-    if site:fits(x, z, 0.01, 0) then site:put { props.lamp, x, z, yaw = yaw, radius = 0.1 } end
+    if site:fits(x, z, 0.01, 0) then site:put { props.lamp(), x, z, yaw = yaw, radius = 0.1 } end
   end
 end
 

@@ -7,7 +7,7 @@ local fx = require("effects")
 local plan = require("plan")
 local markers = require("common.markers")
 local Site = require("world.site")
-local props = require("world.props")
+local props = require("common.props")
 
 local root = {}
 
@@ -29,7 +29,7 @@ function root.plaza(site, look)
     s.cylinder { 0.24, PLINTH, c.cream, topRadius = 0.21, segments = 8, foot = 0.2, drop = "bottom" },
     s.around(8, s.polygon { { { 0, 0 }, { 0.09, -0.035 }, { 0.18, 0 }, { 0.09, 0.035 } }, c.gold,
       pos = { 0, PLINTH + 0.003, 0 } }),
-    { rot = { 0, 45, 0 }, s.around(4, s.at(0, 0, 0.78, props.bench)) },
+    { rot = { 0, 45, 0 }, s.around(4, s.at(0, 0, 0.78, props.bench())) },
   }, x, z, radius = 0.95 }
   for index = 1, 14 do
     local angle = math.rad(index * 360 / 14 + 10)
@@ -76,7 +76,7 @@ local function miningPlot()
   end
   return { "MiningPlot", pos = LOCK,
     { "box", Mesh = { crate(0.75, 0, 0, 0), crate(0.48, -0.8, 0.15, 14), crate(0.4, 0.74, -0.3, -20),
-      s.at(-0.75, 0, -0.5, props.supplies) } },
+      s.at(-0.75, 0, -0.5, props.supplies()) } },
     { "box_shadow", Mesh = { shadow = false, material = "Material/Shade",
       s.polygon { s.rounded(s.rect(-1.3, -0.9, 1.25, 0.7), 0.5, true), pos = { 0, 0.012, 0 } } } },
   }

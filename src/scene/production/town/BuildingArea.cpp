@@ -72,6 +72,7 @@ Vec3 BuildingArea::GetBrickPoint() const {
 void BuildingArea::RefreshBuildingModel() {
   if (m_roadView) m_roadView->RefreshBuildingModel();
   for (const auto& house : m_buildingList) house->RefreshBuildingModel();
+  RefreshLand();
 }
 
 void BuildingArea::ShowCompletion() {
@@ -94,6 +95,17 @@ void BuildingArea::ReadCompletion() {
   m_isRoadBuilt = m_info->IsRoadUnlock();
   if (m_roadView) m_roadView->SetComplete(m_isRoadBuilt);
   for (const auto& house : m_buildingList) house->SetComplete(m_info->CheckBuildingComplete(house->Index()));
+}
+
+void BuildingArea::RefreshLand() {
+  const bool bought = m_info->IsUnlock();
+  m_tr.Get("Wild").SetActive(!bought);
+  m_tr.Get("Cleared").SetActive(bought && !m_info->IsComplete());
+  const BaseAreaBuilding* begun = m_order->State() == OrderState::Idle ? nullptr : OrderBuilding();
+  for (Node& supplies : m_tr.Get("Supplies").Children()) {
+    const BaseAreaBuilding& house = *m_buildingList.at(supplies.SiblingIndex());
+    supplies.SetActive(bought && !house.IsComplete() && &house != begun);
+  }
 }
 
 void BuildingArea::ShowGreenery(bool shown) {

@@ -43,6 +43,8 @@ class BuildingArea {
 
  private:
   void ReadCompletion();
+  // The land is wild until the site is bought. Then supplies wait on each plot until its house is begun.
+  void RefreshLand();
   void ShowGreenery(bool shown);
 
   Node& m_tr;

@@ -21,6 +21,7 @@
 #include "scene/SceneScreens.h"
 #include "scene/production/town/BuildingModelView.h"
 #include "services/SDKBundle.h"
+#include "scene/WorldModel.h"
 
 namespace pebblor {
 namespace {
@@ -55,6 +56,7 @@ void BuildingView::Init() {
   const int worldID = WorldMgr::Instance().CurWorldID();
   m_orderInfo = OrderMgr::Instance().GetOrderInfo(worldID);
   m_canClick = true;
+  ShowWorldVariants(GetNode());
   for (int index = 0; BuildingArea & area : m_areaList) {
     area.SetInfo(*BuildingMgr::Instance().GetInfo(worldID, index++), *m_orderInfo);
   }

@@ -32,6 +32,7 @@ void MiningFactoryCtrlView::Init() {
   const int modelID = WorldMgr::Instance().GetWorldModelID();
   for (const MiningFactoryStationView* station : m_stationList) station->RefreshGround(modelID);
   PickBuildingModels(modelID);
+  ShowWorldVariants(GetNode());
 }
 
 void MiningFactoryCtrlView::Bind() {
