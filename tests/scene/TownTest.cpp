@@ -58,6 +58,8 @@ class TownTest : public GameTest {
   void VisitAnotherWorld() {
     Travel(2);
     EXPECT_EQ(HousePieces() + Count("Garden"), 0);
+    EXPECT_TRUE(IsShown("Ground/Variants/Variant2"));
+    EXPECT_FALSE(IsShown("Variant1"));
     EXPECT_TRUE(IsShown("Road/OrderBuildingUI"));
     Travel(1);
   }
@@ -84,6 +86,7 @@ TEST_F(TownTest, OrdersBuildTheRoadThenTheHousesAndThenTheNextSiteIsForSale) {
     EXPECT_EQ(Signs(), left--);
     EXPECT_FALSE(IsShown("Bld_1/Tree"));
     Accept(house);
+    EXPECT_EQ(Count("Supplies/*"), left) << "an ordered plot is cleared";
     Deliver(1);
     Collect();
     EXPECT_TRUE(IsShown(Format("{0}/Garden", house)));
@@ -100,6 +103,8 @@ TEST_F(TownTest, OrdersBuildTheRoadThenTheHousesAndThenTheNextSiteIsForSale) {
   Tap("UI/Unlock/Canvas/Image/Btn");
   EXPECT_LT(CurrencyMgr::Instance().GetCoin(), 2000);
   EXPECT_TRUE(IsShown("Bld_2/Road/OrderBuildingUI"));
+  EXPECT_FALSE(IsShown("Bld_2/Wild"));
+  EXPECT_TRUE(IsShown("Bld_3/Wild"));
 }
 
 // The road, and the house farthest from the stations, under the Normal offer that leaves the least time for a brick.

@@ -19,9 +19,9 @@
 #include "scene/NodeQuery.h"
 #include "scene/RayTriggerProxy.h"
 #include "scene/SceneScreens.h"
+#include "scene/WorldModel.h"
 #include "scene/production/town/BuildingModelView.h"
 #include "services/SDKBundle.h"
-#include "scene/WorldModel.h"
 
 namespace pebblor {
 namespace {
