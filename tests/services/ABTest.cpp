@@ -76,6 +76,28 @@ TEST_F(ABTest, AGroupIsKeptThroughFailuresUntilItIsRemoved) {
   ExpectBuild(version);
 }
 
+TEST_F(ABTest, OnlyADeveloperForcesAGroupAndItsParameters) {
+  const std::string config = Config(0, R"("A":{"y":2,"z":2})");
+  Store().SetString("AB_TEST_OVERRIDE_GROUP", "A");
+  Store().SetString("AB_TEST_OVERRIDE_PARAMS", R"({"z":3})");
+  EXPECT_EQ(GroupAfterLaunch(config), "default");
+
+  settings.enableDevMode = true;
+  const auto paramsAfterLaunch = [&] {
+    GroupAfterLaunch(config);
+    Tap("ConsentForm/Panel/Btn_agree");
+    Wait(0.5f);
+    return ABManager::Instance().CurrentParams();
+  };
+  EXPECT_EQ(paramsAfterLaunch(), R"({"x":1,"y":2,"z":3})");
+  ExpectBuild(version + "A");
+  EXPECT_EQ(Store().GetString("AB_GROUP"), "default");
+
+  Store().SetString("AB_TEST_OVERRIDE_PARAMS", "[3]");
+  EXPECT_EQ(paramsAfterLaunch(), R"({"x":1,"y":2,"z":2})");
+  ExpectErrors({"Unusable parameters"});
+}
+
 TEST_F(ABTest, TheShippedRemoteConfigurationIsUsable) {
   Start();
   EXPECT_THAT(Store().GetString("AB_PARAMS_JSON"), testing::HasSubstr("variant"));

@@ -23,7 +23,7 @@ struct FlakyAds : HouseAds {
   void Load(AdFormat format, const std::string& unit) override {
     if (!unfilled.contains(format)) return HouseAds::Load(format, unit);
     failedLoads.push_back(static_cast<float>(Time::Now()));
-    loadFailed({format, unit, 204});
+    loadFailed({format, unit, 7});
   }
   void Show(AdFormat format) override {
     shown.push_back(format);

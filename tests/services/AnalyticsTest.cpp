@@ -37,14 +37,14 @@ TEST_F(AnalyticsTest, EventsWaitForTheirServiceAndKeepTheirOrder) {
 
 TEST_F(AnalyticsTest, GameAnalyticsStartsThoughPrimaryAnalyticsCannot) {
   struct Unavailable : LocalPrimaryAnalytics {
-    void CheckAndFixDependencies(DependencyCallback done) override { done("UnavailableOther"); }
+    void CheckAndFixDependencies(DependencyCallback done) override { done("a library is missing"); }
   };
   Use<PrimaryAnalyticsService, Unavailable>();
   Start();
   Pay(0.02);
   EXPECT_EQ(Count("game", "start"), 1);
   EXPECT_FALSE(Store().HasKey("AD_REVENUE_01"));
-  ExpectErrors({"UnavailableOther"});
+  ExpectErrors({"a library is missing"});
 }
 
 TEST_F(AnalyticsTest, AttributionHearsOfFiftyShownAdvertsInAll) {

@@ -25,13 +25,25 @@ struct SilentConsent : LocalConsent {
 };
 
 struct SilentAge : LocalAgeSignals {
-  void CheckAgeSignals(std::function<void(Answer)> succeeded, std::function<void(Failure)> failed) override {
+  void CheckAgeSignals(Listener<Answer> succeeded, Listener<Failure> failed) override {
     succeed = std::move(succeeded);
     fail = std::move(failed);
   }
-  std::function<void(Answer)> succeed;
-  std::function<void(Failure)> fail;
+  void Succeed(const Answer& answer) const {
+    succeed([answer] { return answer; });
+  }
+  void Fail(const Failure& failure) const {
+    fail([failure] { return failure; });
+  }
+
+  Listener<Answer> succeed;
+  Listener<Failure> fail;
 };
+
+template <class T>
+T Unreadable() {
+  throw std::runtime_error("garbled");
+}
 
 class GateTest : public ServicesTest {
  protected:
@@ -68,7 +80,7 @@ TEST_F(GateTest, SilentConsentIsGivenUpAfterAMinuteAndItsLateAnswerChangesNothin
   consent.answer("late");
   Wait(10);
   EXPECT_EQ(Starts(), 1);
-  ExpectErrors({"Failed to gather consent with error: late"});
+  ExpectErrors({"not updated: late", "Failed to gather consent with error: late"});
 }
 
 TEST_F(GateTest, ServicesThatThrowDoNotHoldItUp) {
@@ -111,7 +123,7 @@ TEST_F(GateTest, AChildsAgeFromAnotherThreadRestrictsAdverts) {
   auto& age = Use<AgeSignalsService, SilentAge>();
   Start();
   EXPECT_EQ(Starts(), 0);
-  const std::jthread system([&] { age.succeed({static_cast<int>(VerificationStatus::Declared), 10, 12}); });
+  const std::jthread system([&] { age.Succeed({static_cast<int>(VerificationStatus::Declared), 10, 12}); });
   while (!AgeSignalsMgr::Instance().CurrentResult()) engine->Step(0);
   EXPECT_THAT(Events("mediation", "privacy"), ElementsAre(R"({"user_consent":0,"do_not_sell":1})"));
 }
@@ -121,12 +133,41 @@ TEST_F(GateTest, AnAgeAnswerAfterTheTimeOutIsIgnored) {
   Start(4.9f);
   EXPECT_EQ(Starts(), 0);
   Wait(1);
-  age.succeed({static_cast<int>(VerificationStatus::Supervised)});
-  age.fail({-3, "busy"});
+  age.Succeed({static_cast<int>(VerificationStatus::Supervised)});
+  age.Fail({-3, "busy"});
   Wait(1);
   EXPECT_EQ(Starts(), 1);
   EXPECT_EQ(Logged("Ignoring outdated"), 2);
   EXPECT_FALSE(AgeSignalsMgr::Instance().ShouldRestrictAds());
+}
+
+TEST_F(GateTest, EveryWayAnAgeRequestFailsEndsItOnceWithItsCode) {
+  const std::pair<std::function<void(SilentAge&)>, const char*> cases[] = {
+      {[](SilentAge& age) {
+         age.Fail({-3, "busy"});
+       },
+       "Code=-3, Message=busy"},
+      {[](SilentAge& age) { age.Fail({}); }, "Code=-100, Message=Unknown error"},
+      {[](SilentAge& age) { age.Succeed({}); }, "Code=-101, Message=Success callback error: listener"},
+      {[](SilentAge& age) { age.fail(Unreadable<SilentAge::Failure>); }, "Code=-102"},
+      {[](SilentAge& age) { age.succeed(Unreadable<SilentAge::Answer>); }, "Code=-103"},
+  };
+  int launches = 0;
+  for (const auto& [answer, error] : cases) {
+    Restart();
+    auto& age = Use<AgeSignalsService, SilentAge>();
+    Start();
+    int ends = 0;
+    const Connection listener = AgeSignalsMgr::Instance().OnAgeSignalsComplete.Connect([&] {
+      ++ends;
+      if (AgeSignalsMgr::Instance().CurrentResult()) throw std::runtime_error("listener");
+    });
+    answer(age);
+    Wait(1);
+    EXPECT_EQ(Starts(), ++launches) << error;
+    EXPECT_EQ(ends, 1) << error;
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(error)));
+  }
 }
 
 TEST(AgeSignalsResultTest, DescribesAndRestricts) {

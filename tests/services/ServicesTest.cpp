@@ -17,6 +17,7 @@ ServicesTest::ServicesTest() {
   UseSaveFolder();
   settings = SDKBundleSettings::Load().value();
   settings.enableBanner = false;
+  settings.logLevel = QelLogLevel::DEBUG;
 }
 
 void ServicesTest::Start(float seconds) {

@@ -15,7 +15,8 @@
 
 namespace pebblor {
 
-// A test of the services on their stand-ins, with a save folder. It begins with the shipped settings, less the banner.
+// A test of the services on their stand-ins, with a save folder. It begins with the shipped settings, less the banner
+// and with the full log.
 class ServicesTest : public EngineTest {
  protected:
   ServicesTest();

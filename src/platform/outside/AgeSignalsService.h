@@ -23,13 +23,18 @@ class AgeSignalsService {
     std::optional<int> code;
     std::string message;
   };
+  // Reads what the system handed over. It is called on the main thread, and throws when that cannot be read.
+  template <class T>
+  using Reader = std::function<T()>;
+  template <class T>
+  using Listener = std::function<void(Reader<T>)>;
 
   static AgeSignalsService& Current();
   virtual ~AgeSignalsService() = default;
 
   virtual void Connect() = 0;
   // At most one of the two is called, on any thread.
-  virtual void CheckAgeSignals(std::function<void(Answer)> succeeded, std::function<void(Failure)> failed) = 0;
+  virtual void CheckAgeSignals(Listener<Answer> succeeded, Listener<Failure> failed) = 0;
 };
 
 }  // namespace pebblor

@@ -41,17 +41,21 @@ Json ParamsOf(Json group) {
 ABConfig ABConfig::FromJson(const std::string& text) {
   const Json root = Json::parse(text);
   const Json control = ObjectMember(root, "default_config");
-  const Json controlParams = ParamsOf(control);
   ABConfig config;
   config.userRatio = Member<int>(control, "ab_user_ratio");
-  config.control = {kDefaultGroup, 0, ConditionOf(control), controlParams.dump()};
+  config.control = {kDefaultGroup, 0, ConditionOf(control), ParamsOf(control).dump()};
   const Json groups = ObjectMember(root, "ab_groups");
   for (const auto& [name, group] : groups.items()) {
-    Json params = controlParams;
-    params.update(ParamsOf(group));
-    config.groups.push_back({name, std::max(0, Member<int>(group, "ab_weight")), ConditionOf(group), params.dump()});
+    const std::string params = Overlay(config.control.params, ParamsOf(group).dump());
+    config.groups.push_back({name, std::max(0, Member<int>(group, "ab_weight")), ConditionOf(group), params});
   }
   return config;
+}
+
+std::string ABConfig::Overlay(const std::string& params, const std::string& over) {
+  Json merged = Json::parse(params);
+  merged.update(Json::parse(over));
+  return merged.dump();
 }
 
 const ABGroup* ABConfig::FindGroup(std::string_view name) const {

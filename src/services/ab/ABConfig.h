@@ -19,7 +19,7 @@ struct ABGroup {
   int weight = 0;
   ABCondition condition;
   // A JSON object. A test group's are laid over the control group's.
-  std::string params;
+  std::string params = "{}";
 };
 
 // The A/B tests as the remote configuration describes them.
@@ -28,6 +28,8 @@ struct ABConfig {
 
   // Throws for a text that is not such a configuration.
   static ABConfig FromJson(const std::string& text);
+  // The members of the JSON object `over` laid over those of `params`. Throws when either is not an object.
+  static std::string Overlay(const std::string& params, const std::string& over);
 
   const ABGroup* FindGroup(std::string_view name) const;
 

@@ -128,6 +128,30 @@ const ABGroup& AllocateGroup(const ABConfig& config) {
   return IsTestGroup(cachedGroup) ? RetainGroup(config, cachedGroup) : DrawGroup(config);
 }
 
+std::optional<ABConfig> ParseConfig(const std::string& text) {
+  std::optional<ABConfig> config;
+  Guarded(kTag, "[AB] 解析失败: ", [&] { config = ABConfig::FromJson(text); });
+  return config;
+}
+
+// A group that the configuration does not have gets the control group's parameters.
+ABGroup ForcedGroup(const std::string& name, const std::string& configText) {
+  ABGroup forced{name};
+  if (const auto config = configText.empty() ? std::nullopt : ParseConfig(configText)) {
+    const ABGroup* group = config->FindGroup(name);
+    forced.params = (group ? *group : config->control).params;
+  }
+  if (const std::string over = KeyValueStore::Current().GetString("AB_TEST_OVERRIDE_PARAMS"); !over.empty()) {
+    Guarded(kTag, "[AB][TEST] Unusable parameters: ", [&] { forced.params = ABConfig::Overlay(forced.params, over); });
+  }
+  return forced;
+}
+
+ABGroup CachedGroup() {
+  const KeyValueStore& store = KeyValueStore::Current();
+  return {.name = store.GetString(kGroupKey, ABConfig::kDefaultGroup), .params = store.GetString(kParamsKey, "{}")};
+}
+
 bool HasLocalCache() {
   return KeyValueStore::Current().HasKey(kGroupKey) && KeyValueStore::Current().HasKey(kParamsKey);
 }
@@ -148,7 +172,9 @@ void ABManager::Initialize(const std::string& configKey, std::function<void(bool
   m_onInitCompleteCallback = std::move(onComplete);
   if (const std::string forced = BuildVersion::TestOverrideGroup(); !forced.empty()) {
     QelLog::LogW(kTag, "[AB][TEST] 强制进组 override 生效: {}，跳过常规分组决策", forced);
-    m_configProvider.FetchConfig(configKey, [this, forced](const auto&) { CompleteInitialization(forced, true); });
+    m_configProvider.FetchConfig(configKey, [this, forced](const std::optional<std::string>& text) {
+      CompleteInitialization(ForcedGroup(forced, text.value_or("")), true);
+    });
     return;
   }
   QelLog::Log(kTag, "[AB] 开始获取RemoteConfig: {0}, 有本地缓存: {1}, 缓存分组: {2}", configKey, HasLocalCache(),
@@ -157,13 +183,12 @@ void ABManager::Initialize(const std::string& configKey, std::function<void(bool
 }
 
 void ABManager::OnConfigFetched(const std::optional<std::string>& text) {
-  ABConfig config;
   if (!text || text->empty()) {
     FallBack("获取配置失败");
-  } else if (!Guarded(kTag, "[AB] 解析失败: ", [&] { config = ABConfig::FromJson(*text); })) {
-    FallBack("解析失败");
+  } else if (const auto config = ParseConfig(*text)) {
+    SaveAndFinish(AllocateGroup(*config));
   } else {
-    SaveAndFinish(AllocateGroup(config));
+    FallBack("解析失败");
   }
 }
 
@@ -173,23 +198,25 @@ void ABManager::SaveAndFinish(const ABGroup& group) {
   store.SetString(kParamsKey, group.params);
   store.Flush();
   QelLog::Log(kTag, "[AB] 分配完成: Group={}, Params={}", group.name, group.params);
-  CompleteInitialization(group.name, true);
+  CompleteInitialization(group, true);
 }
 
 void ABManager::FallBack(std::string_view reason) {
   if (HasLocalCache()) {
     QelLog::Log(kTag, "[AB] 远程获取失败，使用本地缓存");
-    CompleteInitialization(KeyValueStore::Current().GetString(kGroupKey, ABConfig::kDefaultGroup), true);
+    CompleteInitialization(CachedGroup(), true);
   } else {
     QelLog::LogW(kTag, "[AB] Fallback到Default: {}", reason);
-    CompleteInitialization(ABConfig::kDefaultGroup, false);
+    CompleteInitialization({ABConfig::kDefaultGroup}, false);
   }
 }
 
-void ABManager::CompleteInitialization(const std::string& group, bool success) {
-  m_currentGroup = group;
-  if (!BuildVersion::Report(BuildOf(group), "上报失败: ")) BuildVersion::UseDefaultVersion();
-  ReportExposure(group);
+void ABManager::CompleteInitialization(const ABGroup& group, bool success) {
+  m_current = group;
+  const std::string build = BuildOf(group.name);
+  QelLog::Log(kTag, "[AB] Build={}, Group={}, Params={}", build, CurrentGroup(), CurrentParams());
+  if (!BuildVersion::Report(build, "上报失败: ")) BuildVersion::UseDefaultVersion();
+  ReportExposure(group.name);
   if (const auto onComplete = std::exchange(m_onInitCompleteCallback, nullptr)) onComplete(success);
 }
 

@@ -19,17 +19,19 @@ class ABManager : public Singleton<ABManager> {
 
   // `onComplete` is always called, within 45 s: with false when there was neither a configuration nor a saved group.
   void Initialize(const std::string& configKey, std::function<void(bool success)> onComplete);
-  const std::string& CurrentGroup() const { return m_currentGroup; }
+  const std::string& CurrentGroup() const { return m_current.name; }
+  // A JSON object.
+  const std::string& CurrentParams() const { return m_current.params; }
 
  private:
   void OnConfigFetched(const std::optional<std::string>& text);
   void SaveAndFinish(const ABGroup& group);
   void FallBack(std::string_view reason);
-  void CompleteInitialization(const std::string& group, bool success);
+  void CompleteInitialization(const ABGroup& group, bool success);
 
   RemoteConfigProvider m_configProvider;
   std::function<void(bool)> m_onInitCompleteCallback;
-  std::string m_currentGroup = ABConfig::kDefaultGroup;
+  ABGroup m_current{ABConfig::kDefaultGroup};
 };
 
 }  // namespace pebblor

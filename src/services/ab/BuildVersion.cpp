@@ -70,8 +70,10 @@ void UseDefaultVersion() {
 }
 
 bool Report(const std::string& build, std::string_view failure) {
-  QelLog::Log(kTag, "Reporting build {}", build);
-  return Guarded(kTag, failure, [&] { GameAnalyticsService::Current().SetBuild(build); });
+  return Guarded(kTag, failure, [&] {
+    GameAnalyticsService::Current().SetBuild(build);
+    QelLog::Log(kTag, "Reported build {}", build);
+  });
 }
 
 std::string TestOverrideGroup() {

@@ -68,7 +68,12 @@ void RemoteConfigProvider::FetchConfig(const std::string& key, Callback callback
     callback(std::nullopt);
     return;
   }
-  if (m_globalFetchState == GlobalFetchState::Fetched || m_globalFetchState == GlobalFetchState::Failed) {
+  if (m_globalFetchState == GlobalFetchState::Failed) {
+    QelLog::LogW(kTag, "[RC] 配置获取已失败");
+    callback(std::nullopt);
+    return;
+  }
+  if (m_globalFetchState == GlobalFetchState::Fetched) {
     callback(GetConfig(key));
     return;
   }
@@ -125,7 +130,7 @@ std::optional<std::string> RemoteConfigProvider::GetConfig(const std::string& ke
   if (m_globalFetchState == GlobalFetchState::Fetched) {
     Guarded(kTag, fmt::format("[RC] 获取配置异常: {}, ", key), [&] { value = Service::Current().GetString(key); });
   } else {
-    QelLog::LogW(kTag, "[RC] 配置获取已失败");
+    QelLog::LogW(kTag, "[RC] 配置尚未 Fetch，无法获取 {}", key);
   }
   return value;
 }

@@ -1,6 +1,7 @@
 #include "services/age/AgeSignalsMgr.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/Date.h"
 #include "services/SDKBundle.h"
@@ -16,6 +17,9 @@ constexpr int kFirstRetryableError = -8;
 constexpr int kLastRetryableError = -1;
 constexpr int SDK_VERSION_OUTDATED = -10;
 constexpr int kRequestFailed = -100;
+constexpr int kSuccessCallbackFailed = -101;
+constexpr int kFailureCallbackFailed = -102;
+constexpr int kUnreadableAnswer = -103;
 constexpr int TIMEOUT_ERROR_CODE = -200;
 
 std::string OrNull(std::optional<int> number) { return number ? std::to_string(*number) : "null"; }
@@ -79,20 +83,36 @@ void AgeSignalsMgr::Submit() {
   if (!m_isConnected) throw std::runtime_error("the service is not available");
   const int seq = ++m_activeRequestSeq;
   const auto queue = MainThreadDispatcher::SharedQueue();
+  QelLog::Log(kTag, "AgeSignalsRequest created successfully");
   AgeSignalsService::Current().CheckAgeSignals(
-      [this, seq, queue](const AgeSignalsService::Answer& answer) {
-        queue->Enqueue([this, seq, answer] {
-          if (IsCurrent(seq, "success")) ProcessSuccessResult(answer);
-        });
-      },
-      [this, seq, queue](const AgeSignalsService::Failure& failure) {
-        queue->Enqueue([this, seq, failure] {
-          if (!IsCurrent(seq, "failure")) return;
-          HandleRequestError(failure.code.value_or(kRequestFailed),
-                             failure.message.empty() ? "Unknown error" : failure.message);
-        });
-      });
+      [this, seq, queue](const AnswerReader& read) { queue->Enqueue([this, seq, read] { OnSuccess(seq, read); }); },
+      [this, seq, queue](const FailureReader& read) { queue->Enqueue([this, seq, read] { OnFailure(seq, read); }); });
   QelLog::Log(kTag, "checkAgeSignals called");
+  QelLog::Log(kTag, "Success listener added");
+  QelLog::Log(kTag, "Failure listener added - Age signals request submitted");
+}
+
+void AgeSignalsMgr::OnSuccess(int seq, const AnswerReader& read) {
+  if (!IsCurrent(seq, "success")) return;
+  try {
+    ProcessSuccessResult(read);
+  } catch (const std::exception& error) {
+    QelLog::LogE(kTag, "Error in success callback: {}", error.what());
+    HandleRequestError(kSuccessCallbackFailed, fmt::format("Success callback error: {}", error.what()));
+  }
+}
+
+void AgeSignalsMgr::OnFailure(int seq, const FailureReader& read) {
+  if (!IsCurrent(seq, "failure")) return;
+  try {
+    const AgeSignalsService::Failure failure = read();
+    const std::string message = failure.message.empty() ? "Unknown error" : failure.message;
+    QelLog::Log(kTag, "The request failed: {}", message);
+    if (failure.code) QelLog::Log(kTag, "Extracted error code: {0}", *failure.code);
+    HandleRequestError(failure.code.value_or(kRequestFailed), message);
+  } catch (const std::exception& error) {
+    HandleRequestError(kFailureCallbackFailed, fmt::format("Failure callback error: {}", error.what()));
+  }
 }
 
 bool AgeSignalsMgr::IsCurrent(int seq, std::string_view kind) const {
@@ -101,8 +121,16 @@ bool AgeSignalsMgr::IsCurrent(int seq, std::string_view kind) const {
   return false;
 }
 
-void AgeSignalsMgr::ProcessSuccessResult(const AgeSignalsService::Answer& answer) {
+void AgeSignalsMgr::ProcessSuccessResult(const AnswerReader& read) {
   QelLog::Log(kTag, "Processing success result...");
+  AgeSignalsService::Answer answer;
+  try {
+    answer = read();
+  } catch (const std::exception& error) {
+    QelLog::LogE(kTag, "Error processing success result: {}", error.what());
+    HandleRequestError(kUnreadableAnswer, fmt::format("Result parsing error: {}", error.what()));
+    return;
+  }
   LogAnswer(answer);
   m_currentResult = AgeSignalsResult{answer.userStatus, answer.ageLower, answer.ageUpper};
   QelLog::Log(kTag, "Age signals result: AgeSignalsResult[Status={}, Age={}]", m_currentResult->StatusName(),
@@ -130,7 +158,8 @@ void AgeSignalsMgr::ForceComplete() {
 }
 
 void AgeSignalsMgr::Complete() {
-  m_isRequesting = false;
+  // The error of a listener that threw ends a request that has already ended.
+  if (!std::exchange(m_isRequesting, false)) return;
   ++m_activeRequestSeq;
   OnAgeSignalsComplete();
 }

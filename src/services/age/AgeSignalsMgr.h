@@ -29,10 +29,15 @@ class AgeSignalsMgr : public Singleton<AgeSignalsMgr> {
   Signal<> OnAgeSignalsComplete;
 
  private:
+  using AnswerReader = AgeSignalsService::Reader<AgeSignalsService::Answer>;
+  using FailureReader = AgeSignalsService::Reader<AgeSignalsService::Failure>;
+
   void RequestAgeSignals();
   void Submit();
   bool IsCurrent(int seq, std::string_view kind) const;
-  void ProcessSuccessResult(const AgeSignalsService::Answer& answer);
+  void OnSuccess(int seq, const AnswerReader& read);
+  void OnFailure(int seq, const FailureReader& read);
+  void ProcessSuccessResult(const AnswerReader& read);
   void HandleRequestError(int code, std::string_view message);
   void Complete();
 

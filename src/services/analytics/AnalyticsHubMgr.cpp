@@ -32,10 +32,13 @@ void InitializeABSystem() {
 
 void InitializeABAndGameEvents(bool remoteConfigAvailable) {
   if (remoteConfigAvailable && SDKBundle::IsRemoteBuildConfigEnabled()) {
+    QelLog::Log(kTag, "The build comes from the remote configuration");
     InitializeABSystem();
     return;
   }
-  if (!SDKBundle::IsLocalBuildConfigEnabled()) BuildVersion::UseDefaultVersion();
+  const bool local = SDKBundle::IsLocalBuildConfigEnabled();
+  QelLog::Log(kTag, "The build is {}", local ? "the one drawn at start-up" : "the application version");
+  if (!local) BuildVersion::UseDefaultVersion();
   AnalyticsManager::Instance().CreateGameEvents();
 }
 

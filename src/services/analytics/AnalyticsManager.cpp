@@ -28,8 +28,9 @@ void AnalyticsManager::Initialize() {
   AnalyticsHubMgr::Instance().Init();
   QelLog::Log(kTag, "Initializing social analytics");
   SocialAnalyticsMgr::Instance().Init();
-  QelLog::Log(kTag, "Initializing attribution SDKs");
+  QelLog::Log(kTag, "Initializing second attribution");
   SecondAttributionMgr::Instance().Init();
+  QelLog::Log(kTag, "Initializing attribution SDKs");
   AttributionMgr::Instance().Init();
   QelLtvTracker::Instance().Init();
 }
@@ -37,10 +38,12 @@ void AnalyticsManager::Initialize() {
 void AnalyticsManager::OnApplicationResume() { SocialAnalyticsMgr::Instance().OnApplicationResume(); }
 
 void AnalyticsManager::CreateGameEvents() {
+  QelLog::Log(kTag, "Initializing game analytics");
   if (!Guarded(kTag, "Game analytics failed to start: ", [] { GameAnalyticsService::Current().Initialize(); })) return;
   m_isGameEventsInitialized = true;
   QelLog::Log(kTag, "Game analytics started, with {} cached events", m_cachedGameEvents.size());
   for (const std::string& name : std::exchange(m_cachedGameEvents, {})) SendDesignEvent(name, "上传缓存事件失败: ");
+  QelLog::Log(kTag, "The cached events are sent");
   QelMilestoneTracker::FlushPending(MilestoneChannel::GAME);
   RevenueThresholds::Instance().FlushPendingRevenueEvents();
   QelLtvTracker::Instance().FlushPending();
@@ -55,7 +58,7 @@ void AnalyticsManager::TrackDesignEvent(const std::string& name) {
 }
 
 void AnalyticsManager::TrackAdShown(AdFormat format, const std::string& placement) {
-  Guarded(kTag, "NewAdEvent failed: ", [&] {
+  Guarded(kTag, "Reporting an advert failed: ", [&] {
     GameAnalyticsService::Current().AdShownEvent(format, AdMediation::Current().Name(), placement);
   });
 }

@@ -84,6 +84,7 @@ void SocialAnalyticsMgr::CompleteInitialization() {
   Guarded(kTag, "ActivateApp failed: ", [] {
     SocialService& service = SocialService::Current();
     service.SetAutoLogAppEvents(false);
+    QelLog::Log(kTag, "Enabling advertiser tracking");
     service.SetAdvertiserTracking(true);
     service.ActivateApp();
   });

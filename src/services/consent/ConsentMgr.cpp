@@ -26,7 +26,7 @@ void LogStatus() { QelLog::Log(kTag, "Consent status: {}", EnumName(ConsentServi
 
 void ConsentMgr::Init() {
   m_completionInvoked = false;
-  QelLog::Log(kTag, "Init, developer mode: {}", SDKBundle::IsEnableDevMode());
+  QelLog::Log(kTag, "Init, developer mode: {}, mode: legacy_independent", SDKBundle::IsEnableDevMode());
   ConsentService& service = ConsentService::Current();
   if (SDKBundle::IsEnableDevMode()) service.Reset();
   service.StartAdvertisingLibrary();
@@ -46,19 +46,24 @@ void ConsentMgr::GatherConsent() {
 
 void ConsentMgr::OnConsentInfoUpdated(const Error& error) {
   if (error) {
+    QelLog::LogE(kTag, "The consent information was not updated: {}", *error);
     OnConsentComplete(error);
     return;
   }
   try {
+    LogStatus();
     CanRequestAds() ? OnConsentComplete({}) : ShowForm();
   } catch (const std::exception& failure) {
+    QelLog::LogE(kTag, "The consent form could not be shown: {}", failure.what());
     OnConsentComplete(failure.what());
   }
 }
 
 void ConsentMgr::ShowForm() {
-  LogStatus();
-  ConsentService::Current().ShowFormIfRequired([this](const Error& error) { OnConsentComplete(error); });
+  ConsentService::Current().ShowFormIfRequired([this](const Error& error) {
+    if (error) QelLog::LogE(kTag, "The consent form failed: {}", *error);
+    OnConsentComplete(error);
+  });
 }
 
 void ConsentMgr::OnConsentComplete(const Error& error) {

@@ -61,18 +61,17 @@ void PendingEventQueue::Add(std::string name, double total) {
   Save();
 }
 
-std::vector<std::string> PendingEventQueue::Flush() {
-  std::vector<std::string> completed;
+void PendingEventQueue::Flush(const std::function<void(const std::string& name)>& completed) {
   bool changed = false;
   for (auto index = std::ssize(m_events) - 1; index >= 0; --index) {
     Event& event = m_events[index];
     changed |= Offer(event);
     if ((event.required & ~event.sent) != 0) continue;
-    completed.push_back(std::move(event.name));
+    if (completed) completed(event.name);
     m_events.erase(m_events.begin() + index);
+    changed = true;
   }
-  if (changed || !completed.empty()) Save();
-  return completed;
+  if (changed) Save();
 }
 
 bool PendingEventQueue::Offer(Event& event) const {

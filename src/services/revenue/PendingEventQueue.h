@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,8 +36,8 @@ class PendingEventQueue {
 
   bool Contains(std::string_view name) const;
   void Add(std::string name, double total);
-  // Offers the events, newest first. Yields the names of those that are now complete and gone.
-  std::vector<std::string> Flush();
+  // Offers the events, newest first. What `completed` stores about an event is saved together with its removal.
+  void Flush(const std::function<void(const std::string& name)>& completed = {});
 
  private:
   struct Event {

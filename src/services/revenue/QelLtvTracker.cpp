@@ -87,7 +87,7 @@ void QelLtvTracker::CheckTiers(double total) {
 }
 
 void QelLtvTracker::FlushPending() {
-  for (const std::string& name : m_pending.Flush()) KeyValueStore::Current().SetInt(DoneKey(name), 1);
+  m_pending.Flush([](const std::string& name) { KeyValueStore::Current().SetInt(DoneKey(name), 1); });
 }
 
 }  // namespace pebblor

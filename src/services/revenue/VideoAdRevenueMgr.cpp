@@ -1,5 +1,7 @@
 #include "services/revenue/VideoAdRevenueMgr.h"
 
+#include <exception>
+
 #include "platform/outside/VideoAdService.h"
 #include "services/SDKBundle.h"
 #include "services/revenue/Impression.h"
@@ -8,6 +10,15 @@ namespace pebblor {
 namespace {
 
 constexpr std::string_view kTag = "[VideoAdRevenueMgr]";
+
+std::string MessageWithCause(const std::exception& error) {
+  try {
+    std::rethrow_if_nested(error);
+  } catch (const std::exception& inner) {
+    return fmt::format("{0} | inner: {1}", error.what(), inner.what());
+  }
+  return error.what();
+}
 
 EventParams RevenueEvent(const AdInfo& info) {
   EventParams event;
@@ -44,8 +55,11 @@ void VideoAdRevenueMgr::Init() {
     QelLog::Log(kTag, "Init success.");
   };
   const auto failed = [](int code, const std::string& why) { QelLog::LogE(kTag, "Init failed: {0}_{1}", code, why); };
-  if (Guarded(kTag, "Init failed: ", [&] { VideoAdService::Current().Start(config, started, failed); })) {
+  try {
+    VideoAdService::Current().Start(config, started, failed);
     QelLog::Log(kTag, "Init requested.");
+  } catch (const std::exception& error) {
+    QelLog::LogE(kTag, "Init failed: {}", MessageWithCause(error));
   }
 }
 

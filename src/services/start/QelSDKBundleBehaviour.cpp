@@ -25,6 +25,15 @@ struct LiveGate {
   std::weak_ptr<void> lifetime;
 };
 
+void LogAgeSignals() {
+  const AgeSignalsMgr& ageSignals = AgeSignalsMgr::Instance();
+  const AgeSignalsResult result = ageSignals.CurrentResult().value_or(AgeSignalsResult());
+  QelLog::Log(kTag, "Age Signals检测完成");
+  QelLog::Log(kTag, "  - 验证状态: {}", result.StatusName());
+  QelLog::Log(kTag, "  - 年龄范围: {}", result.GetAgeRangeDescription());
+  QelLog::Log(kTag, "  - 需要限制: {0}", ageSignals.ShouldRestrictAds());
+}
+
 }  // namespace
 
 void QelSDKBundleBehaviour::OnCreate() {
@@ -115,12 +124,7 @@ void QelSDKBundleBehaviour::StartAgeSignalsFlow() {
 
 void QelSDKBundleBehaviour::OnAgeSignalsComplete() {
   m_ageSignalsAnswer.Disconnect();
-  const AgeSignalsMgr& ageSignals = AgeSignalsMgr::Instance();
-  const AgeSignalsResult result = ageSignals.CurrentResult().value_or(AgeSignalsResult());
-  QelLog::Log(kTag, "Age Signals检测完成");
-  QelLog::Log(kTag, "  - 验证状态: {}", result.StatusName());
-  QelLog::Log(kTag, "  - 年龄范围: {}", result.GetAgeRangeDescription());
-  QelLog::Log(kTag, "  - 需要限制: {0}", ageSignals.ShouldRestrictAds());
+  Guarded(kTag, "Age Signals回调处理异常: ", LogAgeSignals);
   FinishAgeSignalsStep();
 }
 
@@ -140,8 +144,9 @@ void QelSDKBundleBehaviour::InitSDK() {
     return;
   }
   m_sdkInitStarted = true;
+  QelLog::Log(kTag, "{}", DescribeSteps());
   QelLog::Log(kTag, "=== 开始SDK核心初始化 ===");
-  Guarded(kTag, "SDK初始化失败: ", [] {
+  const bool success = Guarded(kTag, "SDK初始化失败: ", [] {
     QelLog::Log(kTag, "正在初始化Analytics...");
     AnalyticsManager::Instance().Initialize();
     QelLog::Log(kTag, "Analytics初始化完成");
@@ -150,6 +155,12 @@ void QelSDKBundleBehaviour::InitSDK() {
     QelLog::Log(kTag, "Ads初始化完成");
     QelLog::Log(kTag, "=== SDK初始化完成 ===");
   });
+  QelLog::Log(kTag, "Start-up is over, success: {}", success);
+}
+
+std::string QelSDKBundleBehaviour::DescribeSteps() const {
+  return fmt::format("GDPR: {0}, ATT: {0}, AgeSignals: {1}, ATT状态: {2}", m_consentCompleted, m_ageSignalsCompleted,
+                     kTrackingState);
 }
 
 void QelSDKBundleBehaviour::OnUpdate() {
@@ -158,19 +169,18 @@ void QelSDKBundleBehaviour::OnUpdate() {
   const int seconds = static_cast<int>(m_curWaitCallBackTime);
   if (seconds > kQuietSeconds && seconds % kWaitLogPeriod == 0 && seconds != m_lastLogSec) {
     m_lastLogSec = seconds;
-    QelLog::Log(kTag, "等待回调中... GDPR: {0}, ATT: {0}, AgeSignals: {1}, ATT状态: {2}, 已等待: {3:.1f}秒",
-                m_consentCompleted, m_ageSignalsCompleted, kTrackingState, m_curWaitCallBackTime);
+    QelLog::Log(kTag, "等待回调中... {}, 已等待: {:.1f}秒", DescribeSteps(), m_curWaitCallBackTime);
   }
   if (m_curWaitCallBackTime >= kWaitCallBackTime) HandleTimeout();
 }
 
 void QelSDKBundleBehaviour::HandleTimeout() {
   QelLog::LogW(kTag, "等待回调超时({0}秒)，执行强制初始化", kWaitCallBackTime);
-  QelLog::LogW(kTag, "GDPR: {0}, ATT: {0}, AgeSignals: {1}, ATT状态: {2}", m_consentCompleted, m_ageSignalsCompleted,
-               kTrackingState);
   m_consentAnswer.Disconnect();
+  QelLog::LogW(kTag, "{}", DescribeSteps());
   QelLog::LogW(kTag, "强制完成Age Signals流程");
-  AgeSignalsMgr::Instance().ForceComplete();
+  Guarded(kTag, "超时处理异常: ", [] { AgeSignalsMgr::Instance().ForceComplete(); });
+  m_consentCompleted = m_ageSignalsCompleted = true;
   QelLog::LogW(kTag, "超时强制初始化SDK");
   InitSDK();
 }

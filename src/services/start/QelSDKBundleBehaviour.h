@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/Signal.h"
@@ -26,6 +27,7 @@ class QelSDKBundleBehaviour : public Component {
   void OnAgeSignalsComplete();
   void FinishAgeSignalsStep();
   void InitSDK();
+  std::string DescribeSteps() const;
 
   void OnUpdate() override;
   void HandleTimeout();

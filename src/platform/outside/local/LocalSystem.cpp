@@ -18,8 +18,8 @@ void RunOnAnotherThread(const Action& action) { std::thread(action).join(); }
 
 }  // namespace
 
-void LocalAgeSignals::CheckAgeSignals(std::function<void(Answer)> succeeded, std::function<void(Failure)> /*failed*/) {
-  RunOnAnotherThread([&] { succeeded({}); });
+void LocalAgeSignals::CheckAgeSignals(Listener<Answer> succeeded, Listener<Failure> /*failed*/) {
+  RunOnAnotherThread([&] { succeeded([] { return Answer(); }); });
 }
 
 std::string LocalDevice::UniqueId() {

@@ -12,7 +12,7 @@ namespace pebblor {
 class LocalAgeSignals : public AgeSignalsService {
  public:
   void Connect() override {}
-  void CheckAgeSignals(std::function<void(Answer)> succeeded, std::function<void(Failure)> failed) override;
+  void CheckAgeSignals(Listener<Answer> succeeded, Listener<Failure> failed) override;
 };
 
 // Its life cycle is the engine's focus, and its rating dialogue a line in the journal.
