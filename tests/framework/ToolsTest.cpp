@@ -7,6 +7,7 @@
 #include "framework/Util.h"
 #include "framework/components/AnimText.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace pebblor {
 
@@ -100,6 +101,16 @@ TEST_F(ToolsTest, ACountingLabelSkipsItsFirstAndItsSmallSteps) {
   EXPECT_EQ(label.GetText(), "x52");
   Wait(0.3f);
   EXPECT_EQ(label.GetText(), "x0");
+}
+
+TEST_F(ToolsTest, CanvasKeepsItsHeightWhenTheWindowIsWidened) {
+  const auto& rect = Build("return { 'Ui', Rect = {}, Canvas = {}, CanvasAdapt = {} }")->Get<RectTransform>("");
+  const std::pair<glm::ivec2, Vec2> cases[] = {{{450, 600}, {1000.5f, 1334}}, {{450, 900}, {750, 1500}}};
+  for (const auto& [screen, units] : cases) {
+    engine->SetScreenSize(screen);
+    Wait(0.1f);
+    EXPECT_LT(glm::distance(rect.LocalRect().max - rect.LocalRect().min, units), 1);
+  }
 }
 
 TEST_F(ToolsTest, AdaptPlacesItsNodeByTheScreensShape) {

@@ -18,8 +18,13 @@ void CanvasAdapt::Load(const Props& props) {
   m_ipadMatch = props.Get("ipadMatch", m_ipadMatch);
 }
 
-void CanvasAdapt::OnCreate() {
-  if (Canvas* canvas = GetNode().GetComponent<Canvas>()) canvas->SetMatch(IsWideScreen() ? m_ipadMatch : 0);
+void CanvasAdapt::OnUpdate() {
+  if (IsWideScreen() != m_wide) Fit();
+}
+
+void CanvasAdapt::Fit() {
+  m_wide = IsWideScreen();
+  if (Canvas* canvas = GetNode().GetComponent<Canvas>()) canvas->SetMatch(m_wide ? m_ipadMatch : 0);
 }
 
 void Adapt::Load(const Props& props) {

@@ -4,15 +4,20 @@
 
 namespace pebblor {
 
-// On a canvas: where the screen is as wide as a tablet's, it fits the height in place of the width.
+// On a canvas: where the screen is as wide as a tablet's, it fits the height in place of the width. It follows
+// a window that is resized.
 //
 //   CanvasAdapt = { ipadMatch = 1 }
 class CanvasAdapt : public Component {
  private:
   void Load(const Props& props) override;
-  void OnCreate() override;
+  void OnCreate() override { Fit(); }
+  void OnUpdate() override;
+
+  void Fit();
 
   float m_ipadMatch = 1;
+  bool m_wide = false;
 };
 
 // Scales and shifts its node, once, for a wide screen (a tablet) or a tall one.

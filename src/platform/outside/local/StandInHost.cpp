@@ -23,6 +23,12 @@ Routine Delayed(float seconds, Action action) {
   action();
 }
 
+// A screen wider than the reference is matched in height, so that the whole design stays in sight.
+void FitToScreen(const Node& node) {
+  const float match = Screen::Aspect() > Canvas::kReferenceSize.x / Canvas::kReferenceSize.y ? 1 : 0;
+  if (auto* canvas = node.GetComponent<Canvas>(); canvas && canvas->Match() != match) canvas->SetMatch(match);
+}
+
 }  // namespace
 
 StandInHost& StandInHost::Current() { return Registry::Get<HostNode>().host; }
@@ -36,11 +42,12 @@ Node* StandInHost::Open(std::string_view name) {
   Node* node = found ? found->Instantiate(&Current().GetNode()) : nullptr;
   if (!node) return nullptr;
   node->SetName(std::string(name));
-  // A screen wider than the reference is matched in height, so that the whole design stays in sight.
-  if (auto* canvas = node->GetComponent<Canvas>()) {
-    canvas->SetMatch(Screen::Aspect() > Canvas::kReferenceSize.x / Canvas::kReferenceSize.y ? 1 : 0);
-  }
+  FitToScreen(*node);
   return node;
+}
+
+void StandInHost::OnUpdate() {
+  for (const Node& shown : GetNode().Children()) FitToScreen(shown);
 }
 
 }  // namespace pebblor

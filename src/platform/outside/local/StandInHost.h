@@ -22,6 +22,7 @@ class StandInHost : public Component {
 
  protected:
   void OnFocus(bool focused) override { focusChanged(focused); }
+  void OnUpdate() override;
 };
 
 }  // namespace pebblor
