@@ -4,6 +4,7 @@
 #include "model/ads/QelAdMgr.h"
 #include "model/boosts/DoubleRVMgr.h"
 #include "platform/core/Node.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "play/GameTest.h"
 
@@ -24,6 +25,11 @@ TEST_F(BattleWindowTest, ThePointerReachesTheCameraOnlyWhileNoOtherWindowIsOpen)
   // The release on the button opens the window before the HUD sees it.
   EXPECT_EQ(heard, "v-^v");
   Run("drag 300 700 400 800");
+  EXPECT_EQ(heard, "v-^v");
+
+  // A press that outlasts the window must not go on with the older one, which would make the camera leap.
+  Input::FeedTouchDown(0, {100, 400});
+  Run("wait 0.1\n close SettingWindow\n wait 0.4");
   EXPECT_EQ(heard, "v-^v");
 }
 

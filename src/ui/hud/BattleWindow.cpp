@@ -114,7 +114,11 @@ void BattleWindow::ClearMsg() {
 }
 
 void BattleWindow::OnUpdate() {
-  if (WindowMgr::Instance().OpenList().size() <= 1) m_cameraInput.Update();
+  if (WindowMgr::Instance().OpenList().size() <= 1) {
+    m_cameraInput.Update();
+  } else {
+    m_cameraInput.Interrupt();
+  }
   if (m_doubleRVTimeTr->ActiveSelf()) m_doubleRVBar.Update();
   if (!m_btnFreeChest->ActiveSelf() && m_freeChestTimer.Tick()) RefreshFreeChest();
 }
