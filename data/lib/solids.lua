@@ -60,7 +60,8 @@ function s.patch(spec)
   return s.polygon(s.with(spec, { { { -x, -z }, { x, -z }, { x, z }, { -x, z } }, spec[3] or spec.color or "#FFFFFF" }))
 end
 
--- { width, height, colour }: an upright rectangle of two triangles, centred, facing -z unless `yaw` turns it (90 is -x).
+-- { width, height, colour }: an upright rectangle of two triangles, centred, facing -z unless `yaw` turns it (90 is
+-- -x).
 function s.pane(spec)
   local pane = s.patch(s.with(spec, { rot = { -90, spec.yaw or 0, 0 } }))
   pane.yaw = nil

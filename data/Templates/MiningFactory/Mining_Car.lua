@@ -32,7 +32,8 @@ local bucket = {
 }
 
 local load = s.times(4, function(index)
-  return s.with(gems.stack({ 2, 2, 1 }, 0.06)[index], { pos = { index % 2 * 0.1 - 0.05, -0.07, index // 3 * 0.09 + 0.06 } })
+  return s.with(gems.stack({ 2, 2, 1 }, 0.06)[index],
+    { pos = { index % 2 * 0.1 - 0.05, -0.07, index // 3 * 0.09 + 0.06 } })
 end)
 
 return { "Mining_Car",
@@ -49,9 +50,11 @@ return { "Mining_Car",
       clips = {
         Idle = {},
         MiningCar_work01 = clip({ 1.2, "Load" },
-          { { 0, CARRY }, { 0.7, { -38, 62, 20 } }, { 1.2, { -24, 60, -30 } }, { 1.6, { -44, 76, -50 } }, { 2.2, CARRY } }),
+          { { 0, CARRY }, { 0.7, { -38, 62, 20 } }, { 1.2, { -24, 60, -30 } }, { 1.6, { -44, 76, -50 } },
+            { 2.2, CARRY } }),
         MiningCar_work02 = clip({ 0.8, "Unload" },
-          { { 0, CARRY }, { 0.6, { -60, 68, -12 } }, { 1, { -60, 68, 55 } }, { 1.6, { -58, 66, 70 } }, { 2.2, CARRY } }),
+          { { 0, CARRY }, { 0.6, { -60, 68, -12 } }, { 1, { -60, 68, 55 } }, { 1.6, { -58, 66, 70 } },
+            { 2.2, CARRY } }),
       },
       transitions = {
         { "Idle", "MiningCar_work01", when = "Load" }, { "MiningCar_work01", "Idle", unless = "Load" },

@@ -214,7 +214,8 @@ for _, spec in ipairs { { -3.2, 8.6, 1.7, 1.1, 5 }, { 3.4, 8.8, 1.3, 1, 5 }, { 9
 end
 for index = 1, 7 do site:node(life.afloat(buoy(index % 2 == 0 and c.red or c.green), index * 2.8 - 9.4, 5.7)) end
 site:node(life.boats(life.circuit(-6.6, 6.5, 12.8, 11.2, 1.6),
-  { structures.sailboat(c.red), structures.motorboat(c.orange), structures.sailboat(c.blue), structures.sailboat(c.yellow) }))
+  { structures.sailboat(c.red), structures.motorboat(c.orange), structures.sailboat(c.blue),
+    structures.sailboat(c.yellow) }))
 site:node(life.boats(life.circuit(11.8, 1, 18, 6.6, 2), { structures.motorboat(c.red), structures.sailboat(c.purple) }))
 site:node(life.boats(life.circuit(-12, 1.6, -7, 7, 2), { structures.sailboat(c.green) }))
 for _, point in ipairs { { -8, 2.5 }, { 3, 6.5 }, { 13, 1.5 } } do

@@ -160,7 +160,8 @@ windPump(9.3, -1.2)
 windPump(-1.8, -22.7)
 tumbleweed(-17, 25, -21.8)
 
-site:node(life.boats(life.circuit(-7.2, 6.6, 16.2, 7.2, 0.5), { structures.motorboat(c.red), structures.motorboat(c.yellow) }))
+site:node(life.boats(life.circuit(-7.2, 6.6, 16.2, 7.2, 0.5),
+  { structures.motorboat(c.red), structures.motorboat(c.yellow) }))
 site:node(life.birds(12, 3, "#5A4038"))
 site:node(life.balloon(-6.6, 6.4, c.purple))
 site:node(life.balloon(11.6, 5.6, c.teal))
@@ -168,11 +169,13 @@ site:node(life.balloon(11.6, 5.6, c.teal))
 site:scatter { boulders, spacing = 2.6, radius = 0.35, height = 0.4, chance = 0.5 }
 site:scatter(s.with(saguaros, { spacing = 0.9, radius = 0.16, height = 0.7,
   chance = function(x, z) return 0.45 + Site.noise(x, z, 3) * 0.4 end }))
-site:scatter { plants.barrelCactus(c.pink), plants.barrelCactus(c.gold), plants.agave(), plants.bush("#B5B85A"), rocks[1], rocks[2],
+site:scatter { plants.barrelCactus(c.pink), plants.barrelCactus(c.gold), plants.agave(), plants.bush("#B5B85A"),
+  rocks[1], rocks[2],
   spacing = 0.58,
   radius = 0.12, chance = 0.5 }
 site:scatter { ripples, spacing = 0.9, radius = 0.15, chance = 0.6, yaw = 0 }
-site:scatter { plants.tuft("#C9A24A"), plants.tuft("#9DB050"), { scale = 0.35, rocks[1] }, spacing = 0.38, radius = 0.05,
+site:scatter { plants.tuft("#C9A24A"), plants.tuft("#9DB050"), { scale = 0.35, rocks[1] }, spacing = 0.38,
+  radius = 0.05,
   chance = 0.4 }
 
 return root.template(3, site, "UI/Icon_truck")

@@ -9,14 +9,16 @@ function gems.color(index) return gems.colors[(index - 1) % #gems.colors + 1] en
 
 -- { radius, colour }: a cut stone standing on its point.
 function gems.cut(spec)
-  return s.lathe { { { 0, 0 }, { 1, 0.9 }, { 0.6, 1.35 }, { 0, 1.35 } }, spec[2], to = c.light(spec[2], 0.55), segments = 5,
+  return s.lathe { { { 0, 0 }, { 1, 0.9 }, { 0.6, 1.35 }, { 0, 1.35 } }, spec[2], to = c.light(spec[2], 0.55),
+    segments = 5,
     flat = true, glow = 0.35, scale = spec[1], pos = spec.pos, rot = spec.rot }
 end
 
 -- { height, colour }: three crystals from one root.
 function gems.cluster(spec)
   local function crystal(size, rot)
-    return s.lathe { { { 0.14, 0 }, { 0.2, 0.72 }, { 0, 1 } }, spec[2], to = c.light(spec[2], 0.6), segments = 5, flat = true,
+    return s.lathe { { { 0.14, 0 }, { 0.2, 0.72 }, { 0, 1 } }, spec[2], to = c.light(spec[2], 0.6), segments = 5,
+      flat = true,
       glow = 0.35, scale = size, rot = rot }
   end
   return { pos = spec.pos, rot = { 0, spec.yaw or 0, 0 }, scale = spec[1],

@@ -51,7 +51,8 @@ end
 function v.lights(spec)
   local size = spec[1]
   return { pos = spec.pos,
-    s.mirror(s.box { size, size * 0.75, size * 0.4, spec[3] or c.lamp, glow = 1, center = true, pos = { spec[2] / 2, 0, 0 } }),
+    s.mirror(s.box { size, size * 0.75, size * 0.4, spec[3] or c.lamp, glow = 1, center = true,
+      pos = { spec[2] / 2, 0, 0 } }),
   }
 end
 
@@ -66,7 +67,8 @@ function v.driver(spec)
   return { pos = spec.pos, scale = spec[1],
     s.cylinder { 0.27, 0.48, spec.vest or c.orange, topRadius = 0.2, segments = 6, drop = "bottom" },
     s.sphere { 0.22, c.skin, segments = 6, pos = { 0, 0.64, 0 } },
-    s.lathe { { { 0.3, 0 }, { 0.23, 0.05 }, { 0.18, 0.2 }, { 0, 0.28 } }, spec.hat or c.white, paint = true, segments = 7,
+    s.lathe { { { 0.3, 0 }, { 0.23, 0.05 }, { 0.18, 0.2 }, { 0, 0.28 } }, spec.hat or c.white, paint = true,
+      segments = 7,
       pos = { 0, 0.72, 0.01 } },
     s.mirror(s.beam { { 0.24, 0.38, 0 }, { 0.14, 0.26, 0.38 }, 0.12, spec.vest or c.orange }),
   }

@@ -36,7 +36,8 @@ end
 
 local function bunker()
   local middle, height = PIT.x + PIT.length / 2, 0.2
-  local wall = s.block { PIT.length + 0.16, height, 0.07, c.stone, drop = "bottom", pos = { 0, 0, PIT.width / 2 + 0.035 } }
+  local wall = s.block { PIT.length + 0.16, height, 0.07, c.stone, drop = "bottom",
+    pos = { 0, 0, PIT.width / 2 + 0.035 } }
   return s.at(middle, 0, PIT.z,
     s.patch { PIT.length, PIT.width, c.mix(c.sand, c.soil, 0.55), pos = { 0, 0.004, 0 } },
     s.mirrorZ(wall, s.at(0, 0, PIT.width / 2 + 0.085, s.row(6, { 0.46, 0, 0 },
@@ -51,11 +52,13 @@ local function sandLayers()
     local y = (PIT.layers - index + 0.5) * PIT.layerHeight
     return { "Layer" .. index, pos = { PIT.x, y, PIT.z },
       { "Sand", pos = { PIT.length / 2, 0, 0 }, rot = { 0, 90, 0 }, Mesh = {
-        s.box { PIT.width - 0.04 * (PIT.layers - index), PIT.layerHeight, PIT.length, color, center = true, bevel = 0.03,
+        s.box { PIT.width - 0.04 * (PIT.layers - index), PIT.layerHeight, PIT.length, color, center = true,
+          bevel = 0.03,
           taper = { 0.94, 0.99 } },
         s.times(30, function(speck)
           return s.disc { s.random(0.015, 0.06), speck % 3 == 0 and c.light(color, 0.4) or c.mix(color, c.soil, 0.2),
-            segments = 6, pos = { s.random(-0.27, 0.27), PIT.layerHeight / 2 + speck * 0.0001 + 0.001, s.random(-1.1, 1.1) } }
+            segments = 6, pos = { s.random(-0.27, 0.27), PIT.layerHeight / 2 + speck * 0.0001 + 0.001,
+              s.random(-1.1, 1.1) } }
         end),
       } },
     }
@@ -143,7 +146,8 @@ local function bin(width, height, depth, color)
     s.box { width, wall, depth, c.dark(color, 0.45) },
     s.mirror(s.box { wall, height, depth, color, pos = { (width - wall) / 2, 0, 0 } }),
     s.mirrorZ(s.box { width, height, wall, color, pos = { 0, 0, (depth - wall) / 2 } }),
-    s.ribbon { s.rect(-width / 2, -depth / 2, width / 2, depth / 2), 0.05, c.light(color, 0.35), height = 0.03, closed = true,
+    s.ribbon { s.rect(-width / 2, -depth / 2, width / 2, depth / 2), 0.05, c.light(color, 0.35), height = 0.03,
+      closed = true,
       pos = { 0, height - 0.015, 0 } },
   }
 end
@@ -183,7 +187,8 @@ end
 -- From the hopper to the machine -------------------------------------------------------------------------------------
 
 local intake = plan.sandIntake
-local ROUTE = { { HOPPER_X, 0.13, PIT.z }, { HOPPER_X, 0.3, intake[3] }, { intake[1] + 0.18, intake[2] + 0.13, intake[3] } }
+local ROUTE = { { HOPPER_X, 0.13, PIT.z }, { HOPPER_X, 0.3, intake[3] },
+  { intake[1] + 0.18, intake[2] + 0.13, intake[3] } }
 
 local function hopper(look)
   return { "Dummy008", pos = { HOPPER_X, 0, PIT.z },
@@ -204,7 +209,8 @@ end
 
 local function conveyor(look)
   local corner = ROUTE[2]
-  return { "R", Mesh = { s.cylinder { 0.22, corner[2] + 0.004, look.trim, bevel = 0.02, pos = { corner[1], 0, corner[3] } },
+  return { "R", Mesh = { s.cylinder { 0.22, corner[2] + 0.004, look.trim, bevel = 0.02,
+    pos = { corner[1], 0, corner[3] } },
       s.disc { 0.17, c.steel, pos = { corner[1], corner[2] + 0.035, corner[3] } } },
     belt("M1_r016", ROUTE[1], corner, look),
     belt("M1_r017", corner, ROUTE[3], look),
@@ -229,7 +235,8 @@ local function lockedSite(look)
       s.at(6.8, 0, -5.75, s.row(3, { 1.2, 0, 0 }, s.at(-0.3, 0, 0, props.barrier()), s.at(0.3, 0, 0, props.cone()))),
       s.turned(4.75, -3.5, 90, s.row(2, { 1, 0, 0 }, props.barrier())),
     },
-    { "Box", signs.purchase { "Unlock", pos = { 6.9, 1.3, -4.4 }, title = "Automatic sand rig", picture = "UI/Icon_sand",
+    { "Box", signs.purchase { "Unlock", pos = { 6.9, 1.3, -4.4 }, title = "Automatic sand rig",
+      picture = "UI/Icon_sand",
       currency = "UI/Icon_gold" } },
   }
 end
@@ -249,7 +256,8 @@ return function(variant)
         { "Lv1", Mesh = { rails(c.red), silo(7.4, -3.05, 0.8, look), s.at(8.3, 0, -3.1, props.sandHeap(0.42)) } },
         { "Lv2", active = false, Mesh = { rails(c.gold),
           silo(7.2, -3.05, 1, look), silo(7.87, -3.05, 1.25, look), silo(8.54, -3.05, 1, look),
-          s.pipe { { { 7.2, 1.2, -3.05 }, { 7.2, 1.32, -3.05 }, { 7.87, 1.55, -3.05 }, { 8.54, 1.32, -3.05 }, { 8.54, 1.2, -3.05 } },
+          s.pipe { { { 7.2, 1.2, -3.05 }, { 7.2, 1.32, -3.05 }, { 7.87, 1.55, -3.05 }, { 8.54, 1.32, -3.05 },
+            { 8.54, 1.2, -3.05 } },
             0.035, c.chrome } } },
         rig(look),
       },

@@ -15,7 +15,8 @@ local CRAG = layout.crag
 local BOX_Z, BELT_Y = -10.45, 0.22
 
 local function belt(name, from, to)
-  return { name, Mesh = { s.ribbon { { { 0, BELT_Y, from }, { 0, BELT_Y, to } }, 0.24 }, material = "Material/conveyor" },
+  return { name, Mesh = { s.ribbon { { { 0, BELT_Y, from }, { 0, BELT_Y, to } }, 0.24 },
+    material = "Material/conveyor" },
     { "conveyor", s.times(#STEP_COLORS, function(step)
       return { "Step" .. step, active = step == 1,
         Mesh = belts.frame({ 0, BELT_Y, from }, { 0, BELT_Y, to }, 0.24, STEP_COLORS[step]) }
@@ -35,7 +36,8 @@ local function cutter(step)
       s.cylinder { 0.08, 0.04, gems.color(2), glow = 0.8, axis = "x", pos = { -0.265, 0.3, 0 } },
       s.at(0, height - 0.05, -0.262, s.row(step, { 0.07, 0, 0 }, s.box { 0.04, 0.025, 0.02, c.lamp, glow = 1 })),
       s.cylinder { 0.17, 0.05, c.white, bevel = 0.015, pos = { 0, height, 0 }, drop = "bottom" },
-      step > 2 and s.mirror(s.cylinder { 0.04, 0.2, c.chrome, segments = 6, pos = { 0.19, height, 0.19 }, drop = "bottom" }),
+      step > 2 and s.mirror(s.cylinder { 0.04, 0.2, c.chrome, segments = 6, pos = { 0.19, height, 0.19 },
+        drop = "bottom" }),
     },
     { "Sample", pos = { 0, height + 0.06, 0 }, RotateProxy = { speed = { 0, 60 * step, 0 } },
       Mesh = { gems.cut { 0.08 + 0.014 * step, gems.color(step) } } },
@@ -56,9 +58,11 @@ local function line(index)
     belt("Conveyor", mouth, middle + 0.25),
     belt("Conveyor (1)", middle - 0.25, 0.22),
     { "factory", pos = { 0, 0, middle }, s.times(#STEP_COLORS, cutter) },
-    { "gemBox", pos = { 0, 0.04, 0 }, Animator = anim.onTrigger("Add", anim.pop(1.2, 0.3)), gems.stack({ 3, 2, 2 }, 0.075) },
+    { "gemBox", pos = { 0, 0.04, 0 }, Animator = anim.onTrigger("Add", anim.pop(1.2, 0.3)),
+      gems.stack({ 3, 2, 2 }, 0.075) },
     { "path", s.times(#stops, function(stop) return { "Point" .. stop, pos = stops[stop] } end) },
-    ui.number(ui.world { "Text (TMP)", pos = { -0.2, 0.06, -0.36 }, w = 110, h = 44, text = "0", font = 32, outline = true }),
+    ui.number(ui.world { "Text (TMP)", pos = { -0.2, 0.06, -0.36 }, w = 110, h = 44, text = "0", font = 32,
+      outline = true }),
   }
 end
 

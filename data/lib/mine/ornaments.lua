@@ -47,7 +47,8 @@ end
 
 function ornaments.sign(index)
   local at = ORNAMENTS[index]
-  return signs.purchase { "Unlock0" .. index, pos = { at[1], at[2] + 0.85, at[3] }, currency = "UI/diamond_11", greyable = true }
+  return signs.purchase { "Unlock0" .. index, pos = { at[1], at[2] + 0.85, at[3] }, currency = "UI/diamond_11",
+    greyable = true }
 end
 
 return ornaments

@@ -47,7 +47,8 @@ local function crag(look)
   local outline = s.rounded(s.rect(x[1], CRAG.face, x[2], z[2]), 0.2, true, 1)
   return {
     s.times(3, function(layer)
-      return s.extrude { outline, CRAG.top / 3 - (layer == 3 and 0.01 or 0), c.light(look.rock, layer == 2 and 0.3 or 0),
+      return s.extrude { outline, CRAG.top / 3 - (layer == 3 and 0.01 or 0),
+        c.light(look.rock, layer == 2 and 0.3 or 0),
         foot = 0.15, drop = { "top", "bottom" }, pos = { 0, (layer - 1) * CRAG.top / 3, 0 } }
     end),
     s.extrude { s.rounded(s.rect(x[1] - 0.04, CRAG.face - 0.04, x[2] + 0.04, z[2]), 0.2, true, 1), 0.08, look.cap,
@@ -110,11 +111,14 @@ end
 
 -- Painted in the middle of the yard.
 local function emblem()
-  local white = c.cream
-  return s.at(12.55, 0.003, -12.75,
-    s.ribbon { s.circle(0.85, 24), 0.07, white, closed = true },
-    s.polygon { { { 0, -0.55 }, { 0.55, 0.1 }, { -0.55, 0.1 } }, c.light(c.purple, 0.3) },
-    s.polygon { { { -0.55, 0.15 }, { 0.55, 0.15 }, { 0.3, 0.42 }, { -0.3, 0.42 } }, c.mix(white, c.purple, 0.3) })
+  local function facet(shade, ...) return s.polygon { { ... }, c.light(c.purple, shade), pos = { 0, 0.003, 0 } } end
+  local point = { 0, -0.6 }
+  return s.at(0, 0.003, 0, s.turned(12.55, -12.75, 35,
+    s.disc { 0.85, c.cream, segments = 24 },
+    s.ribbon { s.circle(0.85, 24), 0.07, c.light(c.purple, 0.4), closed = true, pos = { 0, 0.003, 0 } },
+    facet(0.25, point, { 0.22, 0.15 }, { -0.22, 0.15 }), facet(0.7, { -0.22, 0.15 }, { 0.22, 0.15 }, { 0, 0.5 }),
+    s.mirror(facet(0, point, { 0.56, 0.15 }, { 0.22, 0.15 }),
+      facet(0.45, { 0.22, 0.15 }, { 0.56, 0.15 }, { 0.32, 0.5 }, { 0, 0.5 }))))
 end
 
 function site.road()
@@ -162,14 +166,16 @@ function site.locked()
     variants(LOOKS, summit),
     { "Glitter", pos = { 12.9, 0.4, -9.6 }, Particles = fx.sparkle { area = { 2.6, 0.3, 1.3 }, rate = 8 } },
     -- The sign's canvas is a child of the site itself.
-    s.with(signs.purchase { "Sign", title = "Gem mine", picture = "UI/diamond_11", currency = "UI/diamond_11", price = "1000" }[2],
+    s.with(signs.purchase { "Sign", title = "Gem mine", picture = "UI/diamond_11", currency = "UI/diamond_11",
+      price = "1000" }[2],
       { pos = { 12.9, 0.9, -11.6 } }),
   }
 end
 
 function site.parkingSpot(index)
   return { "Point" .. index, pos = { PARKING.x, 0, PARKING.z[index] },
-    Mesh = { s.ribbon { { { -0.6, 0.25 }, { 0.42, 0.25 }, { 0.42, -0.25 }, { -0.6, -0.25 } }, 0.03, c.white, pos = { 0, 0.006, 0 } } } }
+    Mesh = { s.ribbon { { { -0.6, 0.25 }, { 0.42, 0.25 }, { 0.42, -0.25 }, { -0.6, -0.25 } }, 0.03, c.white,
+      pos = { 0, 0.006, 0 } } } }
 end
 
 return site

@@ -18,7 +18,8 @@ local function auger(step)
     Mesh = {
       s.cylinder { 0.045, 0.85, c.chrome, segments = 6 },
       s.times(4, function(turn)
-        return s.cylinder { radius, 0.025, STEP_COLORS[step], segments = 8, pos = { 0, 0.02 + turn * 0.13, 0 }, rot = { 16, turn * 90, 0 } }
+        return s.cylinder { radius, 0.025, STEP_COLORS[step], segments = 8, pos = { 0, 0.02 + turn * 0.13, 0 },
+          rot = { 16, turn * 90, 0 } }
       end),
     },
   }
@@ -29,7 +30,8 @@ local function sheave(step)
   return { "Step" .. step, active = step == 1, RotateProxy = { speed = { 0, 0, 70 * step } },
     Mesh = {
       s.torus { radius, 0.03, STEP_COLORS[step], axis = "z", segments = 12, sides = 4 },
-      s.times(3, function(spoke) return s.box { 0.025, 2 * radius, 0.025, c.white, center = true, rot = { 0, 0, spoke * 60 } } end),
+      s.times(3, function(spoke) return s.box { 0.025, 2 * radius, 0.025, c.white, center = true,
+        rot = { 0, 0, spoke * 60 } } end),
     },
   }
 end
@@ -52,7 +54,8 @@ local function hall(x, width, storeys, roof)
     s.gable { width + 0.1, 0.24, 0.84, roof, axis = "x", bevel = 0.02, pos = { 0, height, 0 } },
     s.times(storeys, function(storey)
       local y = storey * 0.26 - 0.02
-      return { s.at(0, y, -0.363, s.row(math.floor(width / 0.26), { 0.25, 0, 0 }, s.pane { 0.15, 0.15, c.glass, glow = 0.5 })),
+      return { s.at(0, y, -0.363,
+        s.row(math.floor(width / 0.26), { 0.25, 0, 0 }, s.pane { 0.15, 0.15, c.glass, glow = 0.5 })),
         s.pane { 0.3, 0.15, c.glass, glow = 0.5, yaw = 90, pos = { -width / 2 - 0.003, y, 0 } } }
     end))
 end

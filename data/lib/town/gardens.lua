@@ -1,5 +1,5 @@
--- What grows and stands round the town's houses. A garden is a list of pieces, in the order that they are built. It lies
--- in front of its house, whose middle is the origin.
+-- What grows and stands round the town's houses. A garden is a list of pieces, in the order that they are built. It
+-- lies in front of its house, whose middle is the origin.
 
 local s = require("solids")
 local c = require("palette")
@@ -29,7 +29,10 @@ end
 
 local function bench() return { scale = 0.72, props.bench() } end
 
-local function mailbox() return { box { 0.02, 0.13, 0.02, c.white }, box { 0.06, 0.055, 0.09, c.red, pos = { 0, 0.13, 0 }, taper = { 0.7, 1 } } } end
+local function mailbox()
+  return { box { 0.02, 0.13, 0.02, c.white },
+    box { 0.06, 0.055, 0.09, c.red, pos = { 0, 0.13, 0 }, taper = { 0.7, 1 } } }
+end
 
 local function car(color) return s.turned(0, 0, 270, props.car(color)) end
 
@@ -57,11 +60,15 @@ local function hay() return s.row(2, { 0.17, 0, 0.03 }, { rot = { 0, 90, 0 }, sc
 -- Lengths of what borders the pavement.
 local function pickets(length)
   return { box { length, 0.018, 0.012, c.white, pos = { 0, 0.05, 0.008 } },
-    s.row(math.floor(length / 0.075), { 0.075, 0, 0 }, s.pane { 0.035, 0.11, c.white, glow = 0.3, pos = { 0, 0.055, 0 } }) }
+    s.row(math.floor(length / 0.075), { 0.075, 0, 0 },
+      s.pane { 0.035, 0.11, c.white, glow = 0.3, pos = { 0, 0.055, 0 } }) }
 end
-local function hedge(length) return box { length, 0.09, 0.08, c.leaves, to = c.light(c.leaves, 0.15), taper = { 0.98, 0.7 } } end
+local function hedge(length)
+  return box { length, 0.09, 0.08, c.leaves, to = c.light(c.leaves, 0.15), taper = { 0.98, 0.7 } }
+end
 local function rails(length)
-  return { box { length, 0.02, 0.015, c.wood, pos = { 0, 0.07, 0 } }, s.row(2, { length - 0.03, 0, 0 }, box { 0.03, 0.12, 0.03, c.wood }) }
+  return { box { length, 0.02, 0.015, c.wood, pos = { 0, 0.07, 0 } },
+    s.row(2, { length - 0.03, 0, 0 }, box { 0.03, 0.12, 0.03, c.wood }) }
 end
 
 local PAVING = "#F1E4CC"
@@ -89,7 +96,8 @@ function gardens.pieces(number)
   local ground = layout.paved and PAVING or c.light(c.grass, 0.14)
   add(0, 0, -0.24, box { 2 * HALF_WIDTH, LAWN_TOP, 1.54, ground })
   for step = 0, 2 do
-    add(layout.door, LAWN_TOP + 0.003, -0.6 - 0.15 * step, s.patch { 0.19, 0.12, layout.paved and c.light(c.brick, 0.45) or PAVING })
+    add(layout.door, LAWN_TOP + 0.003, -0.6 - 0.15 * step,
+      s.patch { 0.19, 0.12, layout.paved and c.light(c.brick, 0.45) or PAVING })
   end
   for _, thing in ipairs(layout) do add(thing[1], LAWN_TOP, MIDDLE, thing[2]) end
   for side = -1, layout.border and 1 or -2, 2 do

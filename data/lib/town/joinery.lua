@@ -1,5 +1,5 @@
--- Windows, doors and trimmings for masonry.lua. An opening is `at` a distance from the middle of its wall, `w` wide, and
--- `rows` courses high from course `row`. Its solids stand on the wall's face, with -z outwards.
+-- Windows, doors and trimmings for masonry.lua. An opening is `at` a distance from the middle of its wall, `w` wide,
+-- and `rows` courses high from course `row`. Its solids stand on the wall's face, with -z outwards.
 
 local s = require("solids")
 local c = require("palette")
@@ -10,13 +10,16 @@ local joinery = {}
 local GLASS = "#5FC0F2"
 local HIDDEN = { "bottom", "front" }
 
-local function board(w, h, depth, color, x, y) return s.box { w, h, depth, color, pos = { x, y, -depth / 2 }, drop = HIDDEN } end
+local function board(w, h, depth, color, x, y)
+  return s.box { w, h, depth, color, pos = { x, y, -depth / 2 }, drop = HIDDEN }
+end
 
 local function glazing(w, h, frame, bars, rail)
   return {
     s.box { w + 0.02, h + 0.02, 0.06, frame, pos = { 0, -0.01, 0.01 }, drop = HIDDEN },
     s.pane { w - 0.035, h - 0.035, GLASS, glow = 0.55, pos = { 0, h / 2, -0.022 } },
-    s.pane { w - 0.035, (h - 0.035) * 0.4, c.light(GLASS, 0.45), glow = 0.55, pos = { 0, h / 2 + (h - 0.035) * 0.3, -0.024 } },
+    s.pane { w - 0.035, (h - 0.035) * 0.4, c.light(GLASS, 0.45), glow = 0.55,
+      pos = { 0, h / 2 + (h - 0.035) * 0.3, -0.024 } },
     s.row(bars, { w / (bars + 1), 0, 0 }, s.pane { 0.016, h, frame, pos = { 0, h / 2, -0.026 } }),
     rail and s.pane { w, 0.016, frame, pos = { 0, h * 0.55, -0.026 } } or false,
   }
@@ -43,7 +46,8 @@ function joinery.window(spec)
     spec.shutters and s.mirror(s.pane { 0.06, h, spec.shutters, pos = { w / 2 + 0.04, h / 2, -0.014 } }) or false,
     spec.flowers and {
       board(w + 0.02, 0.04, 0.06, c.leaves, 0, -0.04),
-      s.row(3, { w / 3, 0, 0 }, s.cone { 0.03, 0.03, spec.flowers, segments = 4, pos = { 0, 0, -0.045 }, drop = "bottom" }),
+      s.row(3, { w / 3, 0, 0 }, s.cone { 0.03, 0.03, spec.flowers, segments = 4, pos = { 0, 0, -0.045 },
+        drop = "bottom" }),
     } or false,
     spec.awning and s.at(0, h + 0.08, 0, joinery.awning(w + 0.06, spec.awning)) or false,
   }
@@ -69,7 +73,9 @@ end
 function joinery.gate(spec)
   local opening = s.with({ at = 0, row = 0, w = 0.34, rows = 3 }, spec)
   local w, h = opening.w, opening.rows * COURSE
-  local function brace(side) return s.beam { { -side * w / 2, 0, -0.02 }, { side * w / 2, h, -0.02 }, 0.025, c.white } end
+  local function brace(side)
+    return s.beam { { -side * w / 2, 0, -0.02 }, { side * w / 2, h, -0.02 }, 0.025, c.white }
+  end
   opening.solids = {
     s.box { w + 0.05, h + 0.025, 0.06, c.white, pos = { 0, 0, 0.01 }, drop = HIDDEN },
     s.pane { w, h, spec.color, pos = { 0, h / 2, -0.022 } },
@@ -84,7 +90,9 @@ local function upright(radius, color, z, glow)
 end
 
 -- These are centred on a wall's face.
-function joinery.porthole(radius) return { upright(radius, c.white, -0.008), upright(radius * 0.72, GLASS, -0.011, 0.55) } end
+function joinery.porthole(radius)
+  return { upright(radius, c.white, -0.008), upright(radius * 0.72, GLASS, -0.011, 0.55) }
+end
 
 function joinery.clock(radius)
   return { upright(radius, c.gold, -0.03, 0.3), upright(radius * 0.82, c.white, -0.033, 0.6),

@@ -23,7 +23,8 @@ local function pond(bank, water, plant)
 end
 
 local function grove(first, second)
-  return { s.turned(-0.4, 0.3, 40, first), s.turned(0.42, 0.25, 160, second), s.turned(0.05, -0.4, 280, scaled(0.8, first)) }
+  return { s.turned(-0.4, 0.3, 40, first), s.turned(0.42, 0.25, 160, second),
+    s.turned(0.05, -0.4, 280, scaled(0.8, first)) }
 end
 
 -- Four rows of something along x.
@@ -33,13 +34,15 @@ local function ridge(foot, top)
   return s.box { 1.2, 0.12, 0.18, foot, to = top, taper = { 1, 0.55 }, drop = "bottom" }
 end
 
-local paddock = { bed("#B4E670"), props.fence({ { -0.7, -0.6 }, { 0.7, -0.6 }, { 0.7, 0.6 }, { -0.7, 0.6 }, { -0.7, -0.6 } },
+local paddock = { bed("#B4E670"),
+  props.fence({ { -0.7, -0.6 }, { 0.7, -0.6 }, { 0.7, 0.6 }, { -0.7, 0.6 }, { -0.7, -0.6 } },
   c.cream), s.turned(-0.3, 0.15, 140, props.sheep()), s.turned(0.25, -0.2, 250, props.sheep()),
   s.at(0.4, 0, 0.35, props.bale()) }
 
 local function beachHut(color)
   return { s.box { 0.32, 0.3, 0.34, color, foot = 0.12, drop = "bottom" },
-    s.gable { 0.4, 0.15, 0.42, c.white, pos = { 0, 0.3, 0 } }, s.pane { 0.13, 0.22, c.white, pos = { 0, 0.11, -0.173 } } }
+    s.gable { 0.4, 0.15, 0.42, c.white, pos = { 0, 0.3, 0 } },
+    s.pane { 0.13, 0.22, c.white, pos = { 0, 0.11, -0.173 } } }
 end
 
 local function sunbed(color)
@@ -49,7 +52,8 @@ end
 local function butte(layers)
   local strata = { "#B9492F", "#E07B48", "#F6C896", "#CF5C38" }
   return { s.times(layers, function(layer)
-    return s.cylinder { 0.6 - 0.08 * layer, 0.15, strata[layer], segments = 7, flat = true, foot = 0.12, drop = "bottom",
+    return s.cylinder { 0.6 - 0.08 * layer, 0.15, strata[layer], segments = 7, flat = true, foot = 0.12,
+      drop = "bottom",
       pos = { 0, 0.15 * (layer - 1), 0 }, rot = { 0, 17 * layer, 0 } }
   end), s.at(-0.55, 0, -0.45, plants.rock("#C9603C")) }
 end

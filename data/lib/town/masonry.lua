@@ -1,5 +1,6 @@
 -- The house kit. A design is a function that lays walls and roofs on a `House`, and gives two models at once: the loose
--- pieces that an order puts up, and the finished house as one mesh. Pieces go up in the order of their origins' heights.
+-- pieces that an order puts up, and the finished house as one mesh. Pieces go up in the order of their origins'
+-- heights.
 --
 -- A house faces -z. Walls and roofs are built in a frame, { x, y, z, yaw }.
 
@@ -95,7 +96,8 @@ function House:slabs(frame, w, d, height, color)
   for column = 1, across do
     for row = 1, deep do
       self:piece(frame, { w * ((column - 0.5) / across - 0.5), 0, d * ((row - 0.5) / deep - 0.5) },
-        { s.box { w / across, height, d / deep, (column + row) % 2 == 0 and color or c.light(color, 0.15), drop = "bottom" } })
+        { s.box { w / across, height, d / deep, (column + row) % 2 == 0 and color or c.light(color, 0.15),
+          drop = "bottom" } })
     end
   end
   self:finish(frame, s.box { w, height, d, color, drop = "bottom" })
@@ -151,10 +153,12 @@ function House:walls(spec)
   self:wall({ x - w / 2, y, z, 90 }, d, 1, spec, spec.left or {})
   self:wall({ x, y, z + d / 2, 180 }, w, 0, spec)
   self:wall({ x + w / 2, y, z, 270 }, d, 1, spec)
-  self:finish({ x, y, z }, s.box { w, spec.courses * COURSE, d, spec.color, foot = 0.07, glow = WALL_GLOW, drop = "bottom" })
+  self:finish({ x, y, z }, s.box { w, spec.courses * COURSE, d, spec.color, foot = 0.07, glow = WALL_GLOW,
+    drop = "bottom" })
   for course = 0, spec.courses - 1 do
     local band = spec.bands and spec.bands[course]
-    if band then self:finish({ x, y + course * COURSE, z }, s.box { w + 0.02, COURSE - SKIN, d + 0.02, band, glow = WALL_GLOW, drop = "bottom" }) end
+    if band then self:finish({ x, y + course * COURSE, z },
+      s.box { w + 0.02, COURSE - SKIN, d + 0.02, band, glow = WALL_GLOW, drop = "bottom" }) end
   end
   return { x = x, z = z, w = w, d = d, top = y + spec.courses * COURSE, color = spec.color }
 end
@@ -172,7 +176,8 @@ function House:tower(spec)
 
   self:add(x, 0, z, s.cylinder { spec.radius + 0.04, FLOOR, c.stone, segments = 12, drop = "bottom" })
   self:finish({ x, FLOOR, z },
-    s.cylinder { spec.radius, height, spec.color, topRadius = spec.topRadius, segments = 14, foot = 0.07, glow = WALL_GLOW, drop = "bottom" })
+    s.cylinder { spec.radius, height, spec.color, topRadius = spec.topRadius, segments = 14, foot = 0.07,
+      glow = WALL_GLOW, drop = "bottom" })
   local count = countFor(2 * math.pi * spec.radius, BRICK * 0.85)
   for course = 0, spec.courses - 1 do
     local radius, band = radiusAt(course + 0.5), spec.bands and spec.bands[course]
@@ -186,7 +191,8 @@ function House:tower(spec)
       end
     end
     if band then
-      self:finish({ x, FLOOR + course * COURSE, z }, s.cylinder { radius + 0.015, COURSE - SKIN, band, segments = 14, drop = "bottom" })
+      self:finish({ x, FLOOR + course * COURSE, z },
+        s.cylinder { radius + 0.015, COURSE - SKIN, band, segments = 14, drop = "bottom" })
     end
   end
   for _, opening in ipairs(spec.openings or {}) do
@@ -204,11 +210,12 @@ local function tiles(low, high, length, color, z)
   local dx, dy = high[1] - low[1], high[2] - low[2]
   local size = math.sqrt(dx * dx + dy * dy) * (low[1] > 0 and 1 or -1)
   local function lifted(point, by) return { point[1] + dy / size * by, point[2] - dx / size * by } end
-  return s.extrude { { low, high, lifted(high, 0.03), lifted(low, 0.055) }, length, color, axis = "z", pos = { 0, 0, z } }
+  return s.extrude { { low, high, lifted(high, 0.03), lifted(low, 0.055) }, length, color, axis = "z",
+    pos = { 0, 0, z } }
 end
 
--- A ridged roof on rafters: color, rise, axis (of the ridge), gable (its colour), eave (how far it overhangs the gables),
--- and `section`, the ends of its rows from the wall up as { share of the half span, share of the rise }.
+-- A ridged roof on rafters: color, rise, axis (of the ridge), gable (its colour), eave (how far it overhangs the
+-- gables), and `section`, the ends of its rows from the wall up as { share of the half span, share of the rise }.
 function House:gable(block, spec)
   local frame = { block.x, block.top, block.z, spec.axis == "x" and 90 or 0 }
   local span, length = block.w, block.d
@@ -229,11 +236,13 @@ function House:gable(block, spec)
     end
   end
   for row = 1, #section - 1 do
-    local outline = { point(row, -1), point(row, 1), point(row + 1, 1), row + 1 < #section and point(row + 1, -1) or nil }
+    local outline = { point(row, -1), point(row, 1), point(row + 1, 1),
+      row + 1 < #section and point(row + 1, -1) or nil }
     local y = outline[1][2] + 0.03
     for side = -1, 1, 2 do
       local z = side * (length - WALL) / 2
-      local infill = s.extrude { outline, WALL, spec.gable or block.color, axis = "z", glow = WALL_GLOW, pos = { 0, 0, z } }
+      local infill = s.extrude { outline, WALL, spec.gable or block.color, axis = "z", glow = WALL_GLOW,
+        pos = { 0, 0, z } }
       self:cut(frame, { 0, y, z }, infill)
       if side < 0 then self:finish(frame, infill) end
 
@@ -261,7 +270,9 @@ end
 -- A roof that slopes on all sides: color, rise, rows, top ({ w, d } where it ends). Returns that top, as a block.
 function House:hip(block, spec)
   local frame, rows = { block.x, block.top, block.z }, spec.rows or 3
-  local function sizeAt(share) return lerp(block.w + 0.1, spec.top[1], share), lerp(block.d + 0.1, spec.top[2], share) end
+  local function sizeAt(share)
+    return lerp(block.w + 0.1, spec.top[1], share), lerp(block.d + 0.1, spec.top[2], share)
+  end
   self:joists(block)
   for row = 1, rows do
     local w, d = sizeAt((row - 1) / rows)
@@ -299,8 +310,10 @@ function House:flat(block, spec)
   self:slabs({ block.x, block.top, block.z }, w, d, thickness, spec.color)
   if spec.edge then
     for side = -1, 1, 2 do
-      self:add(block.x, block.top + 0.02, block.z + side * d / 2, s.box { w + 0.05, 0.07, 0.05, spec.edge, drop = "bottom" })
-      self:add(block.x + side * w / 2, block.top + 0.02, block.z, s.box { 0.05, 0.07, d - 0.05, spec.edge, drop = "bottom" })
+      self:add(block.x, block.top + 0.02, block.z + side * d / 2,
+        s.box { w + 0.05, 0.07, 0.05, spec.edge, drop = "bottom" })
+      self:add(block.x + side * w / 2, block.top + 0.02, block.z,
+        s.box { 0.05, 0.07, d - 0.05, spec.edge, drop = "bottom" })
     end
   end
   return block.top + thickness
@@ -316,7 +329,8 @@ function House:cap(tower, spec)
       self:piece({ tower.x, tower.top + low[2], tower.z, 90 * quarter }, HOME,
         { s.lathe { ring, (fired(color)), segments = 3, arc = 90 } })
     end
-    self:finish({ tower.x, tower.top + low[2], tower.z }, s.lathe { ring, color, segments = 12, foot = 0.14, flat = true })
+    self:finish({ tower.x, tower.top + low[2], tower.z },
+      s.lathe { ring, color, segments = 12, foot = 0.14, flat = true })
   end
   return tower.top + spec.profile[#spec.profile][2]
 end

@@ -46,7 +46,9 @@ local function asphalt(width, length, dashes)
     s.row(dashes, { 0, 0, length / dashes }, s.patch { 0.035, 0.2, c.cream, pos = { 0, 0.003, 0 } }) }
 end
 
-local function pavement(length, color) return s.box { KERB, KERB_HEIGHT, length, color or PAVEMENT, foot = 0.2, drop = "bottom" } end
+local function pavement(length, color)
+  return s.box { KERB, KERB_HEIGHT, length, color or PAVEMENT, foot = 0.2, drop = "bottom" }
+end
 
 local function zebra(width)
   local stripes = math.floor(width / 0.15)
@@ -56,7 +58,9 @@ end
 local function road(site)
   local length = ROW_LENGTH / ROAD_SEGMENTS
   local heading = { 0, 90 * site[2], 0 }
-  local function piece(name, y, z, solids) return { name, pos = { 0, y, z }, rot = heading, Mesh = { solids, shadow = false } } end
+  local function piece(name, y, z, solids)
+    return { name, pos = { 0, y, z }, rot = heading, Mesh = { solids, shadow = false } }
+  end
   return { "Road", pos = { 0, 0, AHEAD }, s.times(ROAD_SEGMENTS, function(index)
     local slab = pavement(length, index % 2 == 0 and c.dark(PAVEMENT, 0.04) or nil)
     return { "Segment", pos = { site[2] * ((index - 0.5) * length - ROW_LENGTH / 2), 0, 0 },
@@ -85,7 +89,8 @@ local function mainStreets()
   }
   for row = 1, #STREETS.z - 1 do
     local x, middle = ROW_START - KERB / 2, STREETS.z[row] - ROW_DEPTH / 2
-    solids[#solids + 1] = s.mirror(s.at(x, 0, middle, pavement(ROW_DEPTH - STREETS.width), s.at(0, 0, -0.8, props.lantern())),
+    solids[#solids + 1] = s.mirror(s.at(x, 0, middle, pavement(ROW_DEPTH - STREETS.width),
+      s.at(0, 0, -0.8, props.lantern())),
       s.patch { KERB, STREETS.width, c.road, pos = { x, 0.012, STREETS.z[row + 1] } })
   end
   return solids
@@ -166,7 +171,8 @@ end
 
 -- The hedge round the town, which is open where the world's roads come in.
 local function boundary(look)
-  local west, east, south, north = plan.town.x[1] + 0.08, plan.town.x[2] - 0.08, plan.town.z[1] + 0.08, plan.town.z[2] - 1
+  local west, east, south, north = plan.town.x[1] + 0.08, plan.town.x[2] - 0.08, plan.town.z[1] + 0.08,
+  plan.town.z[2] - 1
   local gap, avenue, z = STREETS.width / 2 + 0.1, plan.townAvenue.x, STREETS.z
   local function hedge(...) return s.ribbon { { ... }, 0.14, look.hedge, height = 0.12 } end
   local function gate(atX, atZ, width, depth) return s.patch { width, depth, c.road, pos = { atX, 0.032, atZ } } end
@@ -216,8 +222,10 @@ local function walker(z, look)
   local shirt = ({ c.red, c.blue, c.gold, c.purple, c.teal })[look % 5 + 1]
   local hair = ({ c.soil, c.steel, c.orange })[look % 3 + 1]
   local half = seconds / 2
-  local stroll = { loop = true, { move = { { 0, { -reach, 0, 0 } }, { half, { reach, 0, 0 } }, { seconds, { -reach, 0, 0 } } },
-    turn = { { 0, { 0, 90, 0 } }, { half - 0.4, { 0, 90, 0 } }, { half, { 0, 270, 0 } }, { seconds - 0.4, { 0, 270, 0 } },
+  local stroll = { loop = true,
+    { move = { { 0, { -reach, 0, 0 } }, { half, { reach, 0, 0 } }, { seconds, { -reach, 0, 0 } } },
+    turn = { { 0, { 0, 90, 0 } }, { half - 0.4, { 0, 90, 0 } }, { half, { 0, 270, 0 } },
+      { seconds - 0.4, { 0, 270, 0 } },
       { seconds, { 0, 450, 0 } } } } }
   return { "Walker", pos = { 0, KERB_HEIGHT, z }, Animator = { clip = stroll, phase = look * 0.37 % 1 },
     { "Figure", Animator = { clip = anim.bob(0.018, steps) }, Mesh = {

@@ -183,6 +183,27 @@ local function shoal(x, index)
       s.extrude { { { 0, 0 }, { 0.2, 0.06 }, { 0, 0.12 } }, 0.008, c.red, axis = "z", pos = { 0, 0.23, 0 } }))
 end
 
+-- What shows through the water over a bank: starfish along its edges, and a school of fish that circles.
+local function reef(x, index)
+  local colors = { c.pink, c.orange, c.cream, c.purple, c.gold }
+  local function sunk(number, depth) return c.mix(colors[number % #colors + 1], "#3FD0CC", depth) end
+  local starfish = s.times(7, function(place)
+    local arm = s.disc { 0.05, sunk(place + index, 0.18), segments = 6, scale = { 1.7, 1, 0.8 }, pos = { 0.08, 0, 0 } }
+    return { pos = { (place % 2 * 2 - 1) * s.random(0.55, 0.85), 0, place * 0.58 - 2.3 }, rot = { 0, place * 50, 0 },
+      scale = s.random(0.55, 0.9), glow = 0.6, s.around(5, arm) }
+  end)
+  local fish = { color = sunk(index % 2 * 3 + 1, 0.15), glow = 0.6,
+    s.polygon { { { 0, 0.09 }, { -0.035, 0.02 }, { 0, -0.06 }, { 0.035, 0.02 } } },
+    s.polygon { { { 0, -0.04 }, { -0.035, -0.1 }, { 0.035, -0.1 } } } }
+  return { "Reef" .. index, pos = { x, WATER + 0.01, 2.3 }, Mesh = { starfish, shadow = false },
+    { "Fish", pos = { 1.5, 0, index % 3 * 0.9 - 0.7 },
+      Animator = { clip = anim.spin({ 0, -360, 0 }, 11), phase = index / 5 },
+      Mesh = { shadow = false, s.times(5, function(place)
+        return { rot = { 0, place * 19, 0 }, s.at(0.42 + place % 3 * 0.11, 0, 0, fish) }
+      end) } },
+  }
+end
+
 function boats.lanes()
   local shallows, bars = {}, {}
   for index, x in ipairs(LANE_X) do shallows[index], bars[index] = shoal(x + HULL_X, index) end
@@ -194,6 +215,7 @@ function boats.lanes()
       local x = LANE_X[index]
       return {
         { "Path" .. index, { "Start", pos = { x, 0, LANE_START } }, { "Target", pos = { x, 0, LANE_END } } },
+        reef(x + HULL_X, index),
         { "Buoys" .. index, pos = { x + HULL_X + 0.62, 0, 2 },
           Animator = { clip = anim.bob(0.02, 2), phase = index * 0.17 },
           Mesh = { s.row(3, { 0, 0, 1.8 }, parts.buoy(index % 2 == 0 and c.green or c.red)) } },

@@ -115,7 +115,8 @@ local function garden(variant, look)
   local bed = look.island or c.grass
   return {
     s.block { 0.4, 0.05, 1.5, bed, pos = { X1 + 0.32, 0, -3.4 }, drop = "bottom" },
-    s.times(3, function(index) return s.at(X1 + 0.32, 0.04, -4.4 + index * 0.5, plants.shrub(variant, 0.15, index)) end),
+    s.times(3, function(index) return s.at(X1 + 0.32, 0.04, -4.4 + index * 0.5,
+      plants.shrub(variant, 0.15, index)) end),
     s.block { 0.75, 0.05, 0.22, bed, pos = { -5.3, 0, -4.2 }, drop = "bottom" },
     s.times(3, function(index)
       return s.at(-5.78 + index * 0.24, 0.04, -4.2, plants.shrub(variant, 0.085, index + 3))

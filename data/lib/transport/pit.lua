@@ -87,7 +87,8 @@ end
 
 -- A raised strip of what grows in this world, along x.
 local function verge(x1, x2, z, look)
-  return { s.extrude { s.rounded(s.rect(x1, z - 0.12, x2, z + 0.12), 0.12, true, 2), 0.02, look.island, drop = "bottom" },
+  return { s.extrude { s.rounded(s.rect(x1, z - 0.12, x2, z + 0.12), 0.12, true, 2), 0.02, look.island,
+    drop = "bottom" },
     s.times(math.floor((x2 - x1) / 0.42), function(index)
       return { pos = { x1 + index * 0.42 - 0.2, 0.01, z }, scale = 0.7, look.weeds[index % #look.weeds + 1] }
     end) }
@@ -110,13 +111,14 @@ local function groupGround(index, variant, look)
         s.polygon { s.rounded(s.rect(x + 0.3, z - 0.41, x + 2.28, z + 0.41), 0.3, true, 2),
           c.mix(look.ground, look.sand, 0.35), pos = { 0, 0.002, 0 } },
         stain(x + s.random(-0.1, 0.2), z, s.random(0.24, 0.32), c.mix(look.ground, look.sand, 0.22), 0.001),
-        s.at(x - 0.05, 0.004, z, s.mirrorZ(s.at(0, 0, 0.145,
-          s.row(11, { 0.1, 0, 0 }, s.patch { 0.05, 0.09, c.dark(look.ground, 0.13) })))),
+        s.at(x + 0.6, 0.004, z, s.mirrorZ(s.at(0, 0, 0.145,
+          s.row(24, { 0.1, 0, 0 }, s.patch { 0.05, 0.09, c.dark(look.ground, 0.13) })))),
         s.at(x + 2.25, 0, z, endWall(look, color)),
         row < #ROW_Z and {
           s.at(x + 0.45, 0, gap, props.stake(color)),
           (row + index) % 3 == 0 and puddle(x - 0.25, gap, 0.15, look)
-            or { s.at(x - 0.55, 0, gap, look.weeds[2]), s.at(x - 0.42, 0, gap + 0.04, plants.boulder(0.06, c.stone, row)) },
+            or { s.at(x - 0.55, 0, gap, look.weeds[2]),
+              s.at(x - 0.42, 0, gap + 0.04, plants.boulder(0.06, c.stone, row)) },
         },
       }
     end),

@@ -118,7 +118,7 @@ vec4 Pattern() {
   float crest = Above(1.07, Zigzag(row) + (ripple.y + swell.w * 0.6) * 0.26);
   float shallows = Above(0.12, swell.x + swell.y + swell.z * 0.35 + ripple.x * 0.06);
   vec2 cell = floor(turned * 3.0);
-  float chance = fract(dot(cell, cell.yx * 0.137 + vec2(0.731, 0.417)) * 7.31);
+  float chance = fract(dot(cell, cell.yx * 0.137 + cell * vec2(0.0501, 0.1107) + vec2(0.731, 0.417)) * 7.31);
   vec2 fromGlint = abs(fract(turned * 3.0) - 0.3 - 0.4 * fract(chance * vec2(17.0, 41.0))) * vec2(1.0, 0.7);
   float flash = max(Zigzag(chance + uTime * 0.07) * 8.0 - 7.42, 0.0);
   float glint = clamp((flash - sqrt(fromGlint.x) - sqrt(fromGlint.y)) * 9.0 + flash * 2.0, 0.0, 1.0);
