@@ -88,7 +88,10 @@ local function fuelStation(look)
 end
 
 local function island(variant, look)
-  local tyre = s.torus { 0.065, 0.028, c.tyre, segments = 7, sides = 4 }
+  local tyres = s.times(3, function(level)
+    return s.torus { 0.075, 0.032, level == 2 and c.white or c.red, segments = 8, sides = 4,
+      pos = { 0, level * 0.055, 0 } }
+  end)
   local shrubs = { { -2.85, -1.4, 0.17 }, { -2.6, -1.7, 0.11 }, { -0.95, -1.35, 0.13 }, { 1.7, -1.45, 0.17 },
     { 1.45, -1.75, 0.1 } }
   return {
@@ -98,7 +101,7 @@ local function island(variant, look)
       return s.at(x, 0.02, z, plants.shrub(variant, size, index))
     end),
     s.at(0.35, 0.02, -1.5, fuelStation(look)),
-    s.at(-1.35, 0.05, -1.75, s.at(0, 0.05, 0, s.row(3, { 0, 0.05, 0 }, tyre)), s.at(0.19, 0, 0.05, tyre)),
+    s.at(-1.35, 0, -1.75, tyres),
     s.at(-2.2, 0.02, -1.25, props.floodlight()),
     s.times(7, function(index)
       return s.at(index * 0.62 - 3.4, 0.02, index % 2 == 0 and -1.85 or -1.24, look.weeds[index % #look.weeds + 1])
