@@ -15,7 +15,7 @@ local function points(name, xs)
 end
 
 local function orderButton(name, text, color)
-  return ui.button { name, text = text, color = color, font = 32, w = 280, h = 88, y = -56 }
+  return ui.button { name, text = text, color = color, font = 32, w = 320, h = 88, y = -44 }
 end
 
 -- It floats as high as the closest view allows. Its buttons cover the clock, which has stopped by then.

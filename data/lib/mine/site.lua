@@ -166,7 +166,7 @@ function site.locked()
     variants(LOOKS, summit),
     { "Glitter", pos = { 12.9, 0.4, -9.6 }, Particles = fx.sparkle { area = { 2.6, 0.3, 1.3 }, rate = 8 } },
     -- The sign's canvas is a child of the site itself.
-    s.with(signs.purchase { "Sign", title = "Gem mine", picture = "UI/diamond_11", currency = "UI/diamond_11",
+    s.with(signs.purchase { "Sign", title = "Gem Factory", picture = "UI/diamond_11", currency = "UI/diamond_11",
       price = "1000" }[2],
       { pos = { 12.9, 0.9, -11.6 } }),
   }
