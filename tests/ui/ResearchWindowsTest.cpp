@@ -104,7 +104,8 @@ TEST_F(ResearchWindowsTest, AnAdvertShortensItAndDiamondsFinishIt) {
   Run("gold 300\ndiamonds 100");
   Tap("Btn_study");
   Tap("Step#3/cell/Up01/Icon");
-  Tap("Btn_Research");
+  Run("tap Btn_Research\ntap Btn_FinishNow\nwait 0.5");
+  EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 100) << "a double tap";
   Tap("Btn_Reduce");
   ASSERT_TRUE(WaitUntil([] { return Research(kBigBucket).GetTimeProgress() > 0.6f; }, 60));
   EXPECT_EQ(Run("wait 2\ntext Btn_FinishNow/txtCost"), "8");

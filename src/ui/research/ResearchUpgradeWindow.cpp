@@ -6,6 +6,7 @@
 #include "model/ads/QelAdMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/research/ResearchGroup.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,9 @@
 
 namespace pebblor {
 namespace {
+
+// The buttons that hurry a research take the place of the one that starts it, where a double tap would hit them.
+constexpr double kDoubleTapSeconds = 0.4;
 
 void Refuse(std::string_view reason) {
   SoundMgr::PlayClick();
@@ -97,16 +101,19 @@ void ResearchUpgradeWindow::OnResearchClick() {
   if (CurrencyMgr::Instance().GetCoin() < m_info->GetResearchCost()) return Refuse(LangKey("Not much cash"));
   SoundMgr::Instance().PlaySound("cost");
   m_info->StartResearch();
+  m_ignoreTapsUntil = Time::UnscaledNow() + kDoubleTapSeconds;
   Refresh();
 }
 
 void ResearchUpgradeWindow::OnSkipClick() const {
+  if (Time::UnscaledNow() < m_ignoreTapsUntil) return;
   if (CurrencyMgr::Instance().Diamond() < m_info->GetSkipCost()) return Refuse(LangKey("Not much diamonds"));
   SoundMgr::Instance().PlaySound("up");
   m_info->Skip();
 }
 
 void ResearchUpgradeWindow::OnReduceClick() {
+  if (Time::UnscaledNow() < m_ignoreTapsUntil) return;
   QelAdMgr::Instance().ShowRewardAD("ResearchReduceTime", [this, info = m_info] {
     SoundMgr::Instance().PlaySound("up");
     info->ReduceTime();

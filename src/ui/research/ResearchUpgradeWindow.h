@@ -40,6 +40,8 @@ class ResearchUpgradeWindow : public BaseWindowWrapper<ResearchUpgradeWindow> {
   Node* m_lockHint = nullptr;
   ResearchInfo* m_info = nullptr;
   IntervalTimer m_checkTimer;
+  // By Time::UnscaledNow.
+  double m_ignoreTapsUntil = 0;
 };
 
 }  // namespace pebblor
