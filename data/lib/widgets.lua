@@ -213,6 +213,12 @@ function ui.button(spec)
   return ui.plate(behind(node, behind(row, icon, label)))
 end
 
+-- The quiet way to turn an offer down.
+function ui.declineButton(spec) return ui.button(with(spec, { text = "No, thanks", color = "#9FB2D6", font = 30 })) end
+
+-- "bg_gray", the cover of a button, which the game shows while its price is out of reach.
+function ui.tooDear(spec) return ui.plate(with(spec, { "bg_gray", color = "#C9D2E2" })) end
+
 -- Blue, with a coin unless given another sprite.
 function ui.priceButton(spec)
   return ui.button(with(spec, { color = ui.blue, sprite = "UI/Icon_gold", value = not spec.text and "0" or nil }))
@@ -230,12 +236,12 @@ function ui.adButton(spec)
   return ui.button(node)
 end
 
--- A square button with a large [icon] "Icon" (sprite) and a [label] across its lower edge (text).
+-- A square button with a large [icon] "Icon" (sprite) and a [label] on its lip, clear of the icon (text).
 function ui.iconButton(spec)
-  local node = with(spec, { "Button", w = 104, h = 108, Button = { reach = 6 } })
+  local node = with(spec, { "Button", w = 92, h = 96, Button = { reach = 8 } })
   local own = take(node, "sprite", "icon")
-  local icon = part(ui.icon, own.icon, { sprite = own.sprite, left = 12, right = 12, top = 9, bottom = BUTTON_LIP + 8 })
-  local label = caption(node, { font = 24, outline = true, wrap = false, left = -12, right = -12, bottom = -12 })
+  local icon = part(ui.icon, own.icon, { sprite = own.sprite, left = 10, right = 10, top = 9, bottom = BUTTON_LIP + 8 })
+  local label = caption(node, { font = 24, outline = true, wrap = false, left = -18, right = -18, bottom = -17 })
   return ui.plate(behind(node, icon, label))
 end
 

@@ -4,8 +4,9 @@ local ui = require("widgets")
 return offers.window("ADUpWindow", { title = "Speed boost", h = 800, band = { "txtTitle" },
   offers.stage { color = "#1C7BE0", ui.icon { "Rush", sprite = "Offers/Rush", w = 540, h = 300 } },
   offers.picture { size = 250, x = 40 },
-  ui.counter { "time", sprite = "UI/Icon_clock", color = ui.navy, font = 34, w = 300, h = 60, top = 420,
-    icon = { w = 76, h = 76 } },
-  ui.label { "txtDesc", font = 38, left = 44, right = 44, top = 496, h = 124 },
+  offers.duration { "time", w = 300 },
+  -- The sentence has a bright green part, which needs a dark ground.
+  ui.box { "Slate", color = ui.navy, radius = 28, left = offers.margin, right = offers.margin, top = 502, h = 108 },
+  offers.description { color = ui.white, left = 52, right = 52, h = 100 },
   offers.adButton {},
 })

@@ -6,7 +6,7 @@ local ADVERTS_PER_BONUS = 5
 local function pips()
   local list = {}
   for i = 1, ADVERTS_PER_BONUS do
-    list[i] = ui.icon { "Pip" .. i, sprite = "UI/Icon_ad", size = 68, color = "#FFFFFF50",
+    list[i] = ui.icon { "Pip" .. i, sprite = "play", size = 68, color = "#FFFFFF90",
       ui.box { "Watched", color = "#DFF7D8", radius = 16, ui.icon { sprite = "UI/Icon_Check", size = 56 } },
     }
   end

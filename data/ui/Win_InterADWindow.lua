@@ -2,7 +2,7 @@ local offers = require("ui.offers")
 local ui = require("widgets")
 
 return offers.window("InterADWindow", { title = "Ad break", h = 740, close = false,
-  offers.stage { color = "#8A4BE8" },
+  offers.stage { color = offers.violet },
   offers.picture { sprite = "Offers/TeaBreak" },
   ui.well { left = offers.margin, right = offers.margin, top = 472, h = 96 },
   offers.amount { "Money", sprite = "UI/Icon_gold", font = 46, fit = 220, x = -100, top = 488 },

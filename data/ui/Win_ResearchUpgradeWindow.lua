@@ -1,3 +1,4 @@
+local offers = require("ui.offers")
 local tile = require("ui.research")
 local ui = require("widgets")
 
@@ -16,10 +17,7 @@ end
 return ui.window { "ResearchUpgradeWindow",
   ui.node { "Root",
     ui.dialog { title = "Research", w = 660, h = 900,
-      ui.box { "Stage", color = "#2C5AA8", radius = 24, left = 32, right = 32, top = ui.bandHeight + 22, h = 288,
-        RectMask = {},
-        ui.sunburst { size = 620, color = "#5E9BF0" },
-      },
+      offers.stage { color = "#2C5AA8", left = 32, right = 32, h = 280 },
       tile { top = ui.bandHeight + 58, scale = 1.18 },
       ui.node { "Content", left = 32, right = 32, top = 426, h = 214,
         ui.card { "bg",
@@ -29,8 +27,9 @@ return ui.window { "ResearchUpgradeWindow",
         },
       },
       ui.node { "Accept", left = 32, right = 32, bottom = 50, h = 196,
-        ui.counter { "Time", sprite = "UI/Icon_clock", value = "00:00:00", w = 230, top = 4, icon = { size = 60 } },
-        priced({ "Btn_Research", color = ui.green, w = 340 }, "Research", "UI/Icon_gold"),
+        ui.counter { "Time", sprite = "UI/Icon_clock", value = "00:00:00", color = ui.navy, w = 230, top = 4,
+          icon = { size = 60 } },
+        priced({ "Btn_Research", color = ui.blue, w = 340 }, "Research", "UI/Icon_gold"),
         priced({ "Btn_FinishNow", color = ui.blue, w = 288, left = 0 }, "Finish now", "UI/diamond_11"),
         ui.adButton { "Btn_Reduce", text = "-3 min", w = 288, h = 124, right = 0, bottom = 0,
           adType = "ResearchReduceTime" },

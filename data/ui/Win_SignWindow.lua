@@ -9,7 +9,7 @@ local function day(spec, iconSize, decor)
   local node = ui.with(spec, { color = ui.purple })
   table.insert(node, {
     decor or false,
-    ui.image { "Glow", sprite = "glow", color = "#FFFFFFA0", size = iconSize * 1.45, y = -10 },
+    ui.image { "Glow", sprite = "glow", color = ui.white, size = iconSize * 1.5, y = -10 },
     ui.box { "top", color = "#14264A60", left = 10, right = 10, top = 10, h = 44, radius = 14,
       ui.label { font = 28, color = ui.white, wrap = false, left = 8, right = 8 },
     },

@@ -3,6 +3,7 @@ local c = require("palette")
 local anim = require("anim")
 local fx = require("effects")
 local plan = require("plan")
+local signs = require("common.signs")
 local town = require("town.sites")
 local ui = require("widgets")
 
@@ -46,10 +47,7 @@ local unlockPanel = { "Unlock",
       ui.icon { "Lock", sprite = "UI/Icon_lock", size = 76, top = -52 },
       ui.icon { "Gold", sprite = "UI/Icon_gold", size = 52, left = 48, top = 24 },
       ui.number { "Text_money", text = "0", font = 40, wrap = false, align = "left", left = 110, right = 16, top = 22 },
-      ui.button { "Btn", color = ui.blue, left = 16, right = 16, bottom = 20, h = 88,
-        ui.plate { "bg_gray", color = ui.grey },
-        ui.outlined { text = "Unlock", font = 34, wrap = false, left = 14, right = 14, top = 6, bottom = 17 },
-      },
+      signs.button { text = "Unlock", greyable = true },
     },
   },
 }

@@ -37,23 +37,24 @@ function markers.arrow(spec)
   })
 end
 
--- "Unlock", for an UpgradeUnlockUI: a bubble that points at its origin, with the price under a button. `sprite` is the
--- icon of what it buys.
+-- "Unlock", for an UpgradeUnlockUI: a bubble that points at its origin, with what it buys, the icon `sprite`,
+-- over its price. All of the bubble takes the tap.
 function markers.unlock(spec)
   local own = s.with({}, spec)
   own.sprite = nil
-  return node("Unlock", own, ui.world { w = 150, h = 300, scale = 0.005,
-    ui.bubble { "Image", w = 140, h = 140, y = 16, pivot = { 0.5, 0 }, Animator = { clip = anim.pulse(1.08, 0.9) },
-      ui.plate { "Btn", color = ui.green, top = 10, w = 116, h = 80, Button = { reach = 16 },
-        ui.plate { "bg_gray", color = "#BFC6D4", inset = 0 },
-        ui.icon { sprite = spec and spec.sprite or "UI/Icon_up", size = 64, x = -12, y = 6 },
-        ui.number { "Plus", text = "+", font = 44, outline = true, wrap = false, x = 34, y = 8, w = 40 },
-      },
-      ui.icon { "Coin", sprite = "UI/Icon_gold", left = 10, bottom = 16, size = 30 },
-      ui.number { "Text_money", text = "0", font = 27, wrap = false, left = 40, right = 8, bottom = 13, h = 36 },
-      ui.plate { "Btn_Free", color = ui.orange, top = 10, w = 116, h = 80, active = false, Button = { reach = 16 },
-        ui.icon { sprite = spec and spec.sprite or "UI/Icon_up", size = 56, x = -22, y = 6 },
-        ui.icon { "Play", sprite = "play", size = 42, x = 28, y = 6 },
+  local face = { left = 8, right = 8, bottom = 14, h = 62 }
+  return node("Unlock", own, ui.world { w = 160, h = 340, scale = 0.0056,
+    ui.bubble { "Image", w = 156, h = 160, y = 16, pivot = { 0.5, 0 }, Animator = { clip = anim.pulse(1.06, 0.9) },
+      ui.icon { sprite = spec and spec.sprite or "UI/Icon_up", size = 80, x = -14, top = 5 },
+      ui.number { "Plus", text = "+", font = 54, color = ui.green, outline = true, wrap = false,
+        x = 46, top = 6, w = 44 },
+      ui.node { "Btn", Button = { reach = 8 }, ui.plate(face), ui.tooDear(face) },
+      ui.icon { "Coin", sprite = "UI/Icon_gold", left = 16, bottom = 33, size = 34 },
+      ui.number { "Text_money", text = "0", font = 30, outline = true, wrap = false,
+        left = 50, right = 14, bottom = 29 },
+      ui.node { "Btn_Free", active = false, Button = { reach = 8 },
+        ui.plate(ui.with(face, { color = ui.orange })),
+        ui.icon { "Play", sprite = "play", w = 50, h = 40, bottom = 30 },
       },
     },
   })

@@ -4,6 +4,14 @@ local ui = require("widgets")
 
 local signs = {}
 
+-- "Btn", along the bottom of a sign: text, greyable (adds the cover "bg_gray", which leaves the text readable).
+function signs.button(spec)
+  return ui.button { "Btn", color = ui.blue, left = 16, right = 16, bottom = 22, h = 88,
+    spec.greyable and ui.tooDear {} or false,
+    ui.outlined { text = spec.text, font = 34, wrap = false, left = 14, right = 14, top = 6, bottom = 17 },
+  }
+end
+
 -- { name, pos, title, picture, currency, price }: a bubble with the price "Canvas/Image/Text_money" over the button
 -- "Canvas/Image/Btn". `greyable` adds the button's cover "bg_gray".
 function signs.purchase(spec)
@@ -18,11 +26,7 @@ function signs.purchase(spec)
         ui.icon { "Currency", sprite = spec.currency, size = 52, x = -48, top = 14 + header },
         ui.number { "Text_money", text = spec.price or "", font = 36, align = "left", wrap = false, x = 38, w = 112,
           top = 14 + header, h = 52 },
-        ui.button { "Btn", text = spec.title and "Unlock" or "Build", color = ui.green, left = 18, right = 18,
-          bottom = 26,
-          h = 88,
-          spec.greyable and ui.box { "bg_gray", color = "#8A90A0A0", radius = 22, inset = 2 } or false,
-        },
+        signs.button { text = spec.title and "Unlock" or "Build", greyable = spec.greyable },
       },
     },
   }

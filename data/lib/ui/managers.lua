@@ -50,7 +50,7 @@ local function extra()
   return ui.well { "Extra", size = CELL,
     ui.icon { sprite = "UI/manager_chair", size = 128, top = 16 },
     ui.label { "Label", text = "New position", font = 24, left = 10, right = 10, top = 144, h = 52 },
-    ui.box { "Btn_unlock", color = "#00E584", radius = 22, left = 16, right = 16, bottom = 22, h = 76,
+    ui.box { "Btn_unlock", color = "#00E584", radius = 22, left = 16, right = 16, bottom = 22, h = 80,
       Button = { reach = 8 }, Shadow = { color = "#00B906", offset = { 0, -9 } },
       ui.icon { sprite = "UI/diamond_11", size = 52, left = 14 },
       ui.number { text = "0", font = 34, outline = true, wrap = false, left = 68, right = 14 },

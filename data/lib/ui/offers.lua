@@ -3,7 +3,7 @@
 local anim = require("anim")
 local ui = require("widgets")
 
-local offers = { night = "#31479B", margin = 36 }
+local offers = { night = "#31479B", violet = "#8A4BE8", margin = 36 }
 
 local STAGE_TOP = ui.bandHeight + 26
 -- Each is x, y as a share of the stage's height, and size.
@@ -41,6 +41,11 @@ function offers.picture(spec)
     Animator = { clip = anim.bob(10, 2.2) } }))
 end
 
+-- A taller stage with its picture, and room under that for `offers.prizeAmount`: color, sprite.
+function offers.prize(spec)
+  return { offers.stage { color = spec.color, h = 364 }, offers.picture { sprite = spec.sprite, h = 244 } }
+end
+
 -- A number with its currency to its left, the [icon] "Image", which belongs to the label: sprite, font, fit.
 function offers.amount(spec)
   local node = ui.with(spec, { "txtCount", text = "0", font = 60, outline = true, fit = 320, icon = "Image" })
@@ -49,6 +54,20 @@ function offers.amount(spec)
   node.x = (node.x or 0) + size * 0.56
   node.sprite, node.icon = nil, nil
   return ui.number(node)
+end
+
+-- The amount of an `offers.prize`: sprite.
+function offers.prizeAmount(spec) return offers.amount(ui.with(spec, { font = 56, top = STAGE_TOP + 276 })) end
+
+-- How long a reward lasts, on a pill with a clock.
+function offers.duration(spec)
+  return ui.counter(ui.with(spec, { sprite = "UI/Icon_clock", color = ui.navy, font = 34, h = 60, top = 420,
+    icon = { w = 76, h = 76 } }))
+end
+
+-- "txtDesc", the sentence between the stage and the button.
+function offers.description(spec)
+  return ui.label(ui.with(spec, { "txtDesc", font = 36, left = 44, right = 44, top = 506, h = 116 }))
 end
 
 -- The window's main button, which starts its advert: text.
