@@ -181,9 +181,18 @@ TEST_F(AnalyticsTest, DamagedClockValuesAreEstimated) {
   EXPECT_EQ(QelSDKTime::Instance().ActivePlaySeconds(), 180);
   EXPECT_EQ(QelSDKTime::Instance().LivingDays(), 9);
   EXPECT_EQ(Store().GetString("QELSDK_PRECISE_FIRST_OPEN_UTC_TICKS"), "638764704000000000");
+  EXPECT_EQ(Logged("is unreadable"), 2);
   Store().SetString("QELSDK_FIRST_TIME_KEY", "soon");
   Restart();
   EXPECT_EQ(QelSDKTime::Instance().LivingDays(), 8);
+  EXPECT_EQ(Logged("QELSDK_FIRST_TIME_KEY is unreadable"), 1);
+}
+
+TEST_F(AnalyticsTest, AnInfiniteSavedTotalReadsAsItsDefault) {
+  Store().SetFloat("QEL_LTV_TOTAL_AD_REVENUE", std::numeric_limits<float>::infinity());
+  Restart();
+  EXPECT_EQ(Store().GetFloat("QEL_LTV_TOTAL_AD_REVENUE"), 0);
+  EXPECT_GT(Logged("is not a finite number"), 0);
 }
 
 }  // namespace

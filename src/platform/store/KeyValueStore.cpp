@@ -1,6 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
 #include <cerrno>
+#include <cmath>
 #include <future>
 #include <utility>
 
@@ -138,7 +139,10 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
 
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
   const auto* value = m_impl->Find<float>(key);
-  return value ? *value : fallback;
+  if (!value) return fallback;
+  if (std::isfinite(*value)) return *value;
+  Log::Warning("The saved value of {} is not a finite number", key);
+  return fallback;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/SDKBundle.h"
+#include "services/common/QelLog.h"
 #include "services/common/Ticks.h"
 #include "services/revenue/QelMilestoneTracker.h"
 
@@ -29,6 +30,11 @@ constexpr int MAX_TIME = 49;
 constexpr double ACTIVE_TIME_SAVE_INTERVAL_SECONDS = 300;
 constexpr double ONE_HOUR_SECONDS = 3600;
 constexpr double kMostPlayHours = 3;
+
+void WarnIfSaved(std::string_view unreadableKey) {
+  if (!KeyValueStore::Current().HasKey(unreadableKey)) return;
+  QelLog::LogW("QelSDKTime", "The saved value of {} is unreadable, and is estimated", unreadableKey);
+}
 
 // An installation from before the precise moment was kept was opened by the end of its install day at the latest.
 DateTime EstimateFirstOpen() {
@@ -62,10 +68,14 @@ void QelSDKTime::LoadPreciseTiming() {
   KeyValueStore& store = KeyValueStore::Current();
   const auto firstOpen = Ticks::ToDateTime(ParseLong(store.GetString(kFirstOpenTicksKey)).value_or(-1));
   m_preciseFirstOpenUtc = firstOpen ? *firstOpen : EstimateFirstOpen();
-  if (!firstOpen) store.SetString(kFirstOpenTicksKey, std::to_string(Ticks::From(m_preciseFirstOpenUtc)));
+  if (!firstOpen) {
+    WarnIfSaved(kFirstOpenTicksKey);
+    store.SetString(kFirstOpenTicksKey, std::to_string(Ticks::From(m_preciseFirstOpenUtc)));
+  }
 
   m_activePlaySeconds = ParseDouble(store.GetString(kActiveSecondsKey)).value_or(-1);
   if (m_activePlaySeconds < 0) {
+    WarnIfSaved(kActiveSecondsKey);
     m_activePlaySeconds = std::max(0, store.GetInt(kMinutesKey)) * double{MINUTES};
     store.SetString(kActiveSecondsKey, FormatNumber(m_activePlaySeconds));
   }
@@ -77,7 +87,9 @@ void QelSDKTime::LoadCounts() {
   m_countMinutes = store.GetInt(kMinutesKey, -1);
   m_count10Minutes = store.GetInt(kTenMinutesKey, -1);
   const bool firstStart = m_countMinutes < 0;
-  m_firstTime = DateOf(firstStart ? Clock::UtcNow() : SavedFirstTime().value_or(m_preciseFirstOpenUtc));
+  const auto installDate = SavedFirstTime();
+  if (!installDate) WarnIfSaved(kFirstTimeKey);
+  m_firstTime = DateOf(firstStart ? Clock::UtcNow() : installDate.value_or(m_preciseFirstOpenUtc));
   store.SetString(kFirstTimeKey, FormatDate(m_firstTime, kMidnightPattern));
   if (firstStart) {
     m_countMinutes = 0;
