@@ -4,7 +4,7 @@ local window = offers.window("FlyRewardWindow", { title = "", h = 800,
   offers.prize { color = "#2FA8F0" },
   offers.prizeAmount { sprite = "UI/Icon_gold" },
   offers.duration { "Duration", value = "02:00", w = 220, top = 414 },
-  offers.description {},
+  offers.description(),
   offers.adButton {},
 })
 

@@ -65,9 +65,13 @@ function offers.duration(spec)
     icon = { w = 76, h = 76 } }))
 end
 
--- "txtDesc", the sentence between the stage and the button.
-function offers.description(spec)
-  return ui.label(ui.with(spec, { "txtDesc", font = 36, left = 44, right = 44, top = 506, h = 116 }))
+-- "txtDesc", the sentence between the stage and the button. The game writes a part of it in bright green, which needs
+-- a dark ground.
+function offers.description()
+  return {
+    ui.box { "Slate", color = ui.navy, radius = 28, left = offers.margin, right = offers.margin, top = 512, h = 104 },
+    ui.label { "txtDesc", font = 34, color = ui.white, left = 52, right = 52, top = 515, h = 98 },
+  }
 end
 
 -- The window's main button, which starts its advert: text.
