@@ -15,17 +15,17 @@ end
 -- Makes the constructor of a shape whose leading values have these names; "size" takes three.
 local function shape(name, ...)
   local measures = { ... }
-  return function(spec)
+  return function(args)
     local solid, next = { shape = name }, 1
     for _, measure in ipairs(measures) do
       if measure == "size" then
-        solid.size, next = { spec[next], spec[next + 1], spec[next + 2] }, next + 3
+        solid.size, next = { args[next], args[next + 1], args[next + 2] }, next + 3
       else
-        solid[measure], next = spec[next], next + 1
+        solid[measure], next = args[next], next + 1
       end
     end
-    solid.color = spec[next]
-    for key, value in pairs(spec) do
+    solid.color = args[next]
+    for key, value in pairs(args) do
       if type(key) == "string" then solid[key] = value end
     end
     return solid
@@ -48,46 +48,46 @@ s.ribbon = shape("ribbon", "points", "width")        -- also takes height, offse
 s.pipe = shape("pipe", "points", "radius")
 
 -- A box with rounded edges.
-function s.block(spec)
-  return s.box(s.with({ bevel = math.min(0.2 * math.min(spec[1], spec[2], spec[3]), 0.035) }, spec))
+function s.block(args)
+  return s.box(s.with({ bevel = math.min(0.2 * math.min(args[1], args[2], args[3]), 0.035) }, args))
 end
 
-function s.cone(spec) return s.cylinder(s.with({ topRadius = 0 }, spec)) end
+function s.cone(args) return s.cylinder(s.with({ topRadius = 0 }, args)) end
 
 -- { width, depth, colour }: a level rectangle of two triangles.
-function s.patch(spec)
-  local x, z = spec[1] / 2, spec[2] / 2
-  return s.polygon(s.with(spec, { { { -x, -z }, { x, -z }, { x, z }, { -x, z } }, spec[3] or spec.color or "#FFFFFF" }))
+function s.patch(args)
+  local x, z = args[1] / 2, args[2] / 2
+  return s.polygon(s.with(args, { { { -x, -z }, { x, -z }, { x, z }, { -x, z } }, args[3] or args.color or "#FFFFFF" }))
 end
 
 -- { width, height, colour }: an upright rectangle of two triangles, centred, facing -z unless `yaw` turns it (90 is
 -- -x).
-function s.pane(spec)
-  local pane = s.patch(s.with(spec, { rot = { -90, spec.yaw or 0, 0 } }))
+function s.pane(args)
+  local pane = s.patch(s.with(args, { rot = { -90, args.yaw or 0, 0 } }))
   pane.yaw = nil
   return pane
 end
 
 -- { radius, colour }: a level disc.
-function s.disc(spec)
-  return s.polygon(s.with(spec, { s.circle(spec[1], spec.segments or 12) }))
+function s.disc(args)
+  return s.polygon(s.with(args, { s.circle(args[1], args.segments or 12) }))
 end
 
 -- { width, height, depth, colour }: a roof or prism whose ridge runs along z, or along x with `axis = "x"`.
-function s.gable(spec)
-  local across, along = spec[1], spec[3]
-  if spec.axis == "x" then across, along = along, across end
-  local outline = { { -across / 2, 0 }, { across / 2, 0 }, { 0, spec[2] } }
-  return s.extrude(s.with({ axis = "z" }, s.with(spec, { outline, along, spec[4] or spec.color or "#FFFFFF" })))
+function s.gable(args)
+  local across, along = args[1], args[3]
+  if args.axis == "x" then across, along = along, across end
+  local outline = { { -across / 2, 0 }, { across / 2, 0 }, { 0, args[2] } }
+  return s.extrude(s.with({ axis = "z" }, s.with(args, { outline, along, args[4] or args.color or "#FFFFFF" })))
 end
 
 -- { from, to, thickness, colour }: a square bar between two points; `width` makes it wider than thick.
-function s.beam(spec)
-  local from, to = spec[1], spec[2]
+function s.beam(args)
+  local from, to = args[1], args[2]
   local dx, dy, dz = to[1] - from[1], to[2] - from[2], to[3] - from[3]
   local level = math.sqrt(dx * dx + dz * dz)
-  return s.box { spec.width or spec[3], math.sqrt(level * level + dy * dy), spec[3], spec[4], bevel = spec.bevel,
-    taper = spec.taper, paint = spec.paint, pos = from,
+  return s.box { args.width or args[3], math.sqrt(level * level + dy * dy), args[3], args[4], bevel = args.bevel,
+    taper = args.taper, paint = args.paint, pos = from,
     rot = { math.deg(math.atan(level, dy)), math.deg(math.atan(dx, dz)), 0 } }
 end
 

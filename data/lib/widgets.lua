@@ -26,21 +26,21 @@ local rivals = {
   inset = { "size", "w", "h" },
 }
 
--- Whether `spec` places itself in a way that leaves no room for a default `key`.
-local function displaces(spec, key)
+-- Whether `args` places itself in a way that leaves no room for a default `key`.
+local function displaces(args, key)
   for _, rival in ipairs(rivals[key] or {}) do
-    if spec[rival] then return true end
+    if args[rival] then return true end
   end
   return false
 end
 
--- A copy of `spec` with `defaults` for the fields and the name that it lacks. Components are merged value by value.
-local function with(spec, defaults)
+-- A copy of `args` with `defaults` for the fields and the name that it lacks. Components are merged value by value.
+local function with(args, defaults)
   local node = {}
-  for key, value in pairs(spec) do node[key] = value end
+  for key, value in pairs(args) do node[key] = value end
   if type(node[1]) ~= "string" and type(defaults[1]) == "string" then table.insert(node, 1, defaults[1]) end
   for key, value in pairs(defaults) do
-    if type(key) == "string" and not displaces(spec, key) then
+    if type(key) == "string" and not displaces(args, key) then
       if node[key] == nil then
         node[key] = value
       elseif key:find("^%u") and node[key] and value then
@@ -84,38 +84,38 @@ end
 -- Shapes and pictures -------------------------------------------------------------------------------------------------
 
 -- A bare rectangle.
-function ui.node(spec) return place(with(spec, { "Root" })) end
+function ui.node(args) return place(with(args, { "Root" })) end
 
 -- sprite (a path below Atlas/; a bare name is one of the kit's), color, hit.
-function ui.image(spec)
-  local node = with(spec, { "Image" })
+function ui.image(args)
+  local node = with(args, { "Image" })
   local image = take(node, "sprite", "color", "hit")
   if image.sprite then image.sprite = (image.sprite:find("/") and "Atlas/" or KIT) .. image.sprite end
   return ui.node(with(node, { Image = image }))
 end
 
 -- An image that keeps its shape.
-function ui.icon(spec) return ui.image(with(spec, { "Icon", w = 64, h = 64, Image = { keepAspect = true } })) end
+function ui.icon(args) return ui.image(with(args, { "Icon", w = 64, h = 64, Image = { keepAspect = true } })) end
 
 -- A flat rounded rectangle: radius.
-function ui.box(spec)
-  local node = with(spec, { "bg", sprite = "round", radius = 20 })
+function ui.box(args)
+  local node = with(args, { "bg", sprite = "round", radius = 20 })
   local radius = take(node, "radius").radius
   return ui.image(with(node, { Image = { cornerScale = radius / ROUND_RADIUS } }))
 end
 
 -- Round ends; dark and see-through unless coloured. As a square it is a disc.
-function ui.pill(spec) return ui.box(with(spec, { h = 52, radius = PILL_RADIUS, color = ui.smoke })) end
+function ui.pill(args) return ui.box(with(args, { h = 52, radius = PILL_RADIUS, color = ui.smoke })) end
 
 -- A raised tile with an edge and a lip 9 high.
-function ui.card(spec) return ui.image(with(spec, { "bg", sprite = "card" })) end
+function ui.card(args) return ui.image(with(args, { "bg", sprite = "card" })) end
 
 -- A sunken area, to hold a list or set off a picture.
-function ui.well(spec) return ui.image(with(spec, { "Well", sprite = "well", color = ui.sand })) end
+function ui.well(args) return ui.image(with(args, { "Well", sprite = "well", color = ui.sand })) end
 
 -- A card with a [tail] that points down.
-function ui.bubble(spec)
-  local node = with(spec, { "bg" })
+function ui.bubble(args)
+  local node = with(args, { "bg" })
   local tail = part(ui.image, take(node, "tail").tail,
     { "Tail", sprite = "tail", color = node.color, bottom = -16, w = 44, h = 26, loose = true })
   return ui.card(behind(node, tail))
@@ -125,8 +125,8 @@ end
 
 -- Text that is shown as it stands: text, font (its size), color, align, valign, wrap, outline (a colour, or true),
 -- fit (as wide as its text, up to this width).
-function ui.number(spec)
-  local node = with(spec, { "Text", font = 30, color = spec.outline and ui.white or ui.ink })
+function ui.number(args)
+  local node = with(args, { "Text", font = 30, color = args.outline and ui.white or ui.ink })
   local text = take(node, "text", "color", "align", "valign", "wrap", "outline")
   local own = take(node, "font", "fit")
   text.size = own.font
@@ -142,10 +142,10 @@ function ui.number(spec)
 end
 
 -- The same, in the player's language when it has a text.
-function ui.label(spec) return ui.number(with(spec, { LangProxy = (spec.text or "") ~= "" and {} or nil })) end
+function ui.label(args) return ui.number(with(args, { LangProxy = (args.text or "") ~= "" and {} or nil })) end
 
 -- White with a dark outline, for titles and for whatever lies over the scene or a picture.
-function ui.outlined(spec) return ui.label(with(spec, { outline = true })) end
+function ui.outlined(args) return ui.label(with(args, { outline = true })) end
 
 -- The [label] of a widget that takes `text` (translated) or `value` (not), or false when it has neither.
 local function caption(node, defaults)
@@ -163,8 +163,8 @@ local alignments = {
 
 -- gap, padding, align (a name above), fit (true: as long as its children need).
 local function group(component, grows, align)
-  return function(spec)
-    local node = with(spec, { "layout", gap = 12, align = align })
+  return function(args)
+    local node = with(args, { "layout", gap = 12, align = align })
     local layout = take(node, "padding", "cell", "columns")
     local own = take(node, "gap", "align", "fit")
     layout.spacing = own.gap
@@ -179,8 +179,8 @@ ui.column = group("VerticalLayout", "height", "top")
 ui.grid = group("GridLayout", "height", "top")
 
 -- Scrolls its first child, like ui.column { "List", top = 0, fit = true }: horizontal.
-function ui.scroll(spec)
-  local node = with(spec, { "Scroll" })
+function ui.scroll(args)
+  local node = with(args, { "Scroll" })
   local view = take(node, "horizontal")
   return ui.node(with(node, { ScrollView = view }))
 end
@@ -188,16 +188,16 @@ end
 -- Buttons -------------------------------------------------------------------------------------------------------------
 
 -- The look of a button without its behaviour, with a [gloss]: color.
-function ui.plate(spec)
-  local node = with(spec, { "bg", sprite = "button", color = ui.blue })
+function ui.plate(args)
+  local node = with(args, { "bg", sprite = "button", color = ui.blue })
   local gloss = part(ui.image, take(node, "gloss").gloss, { "Gloss", sprite = "gloss", top = 0, h = 88, loose = true })
   return ui.image(behind(node, gloss))
 end
 
 -- color, text or value, font, sprite (of its icon). Its parts are [label] "Text" or, with an icon, [row] "layout" that
 -- holds [icon] "Image" and the label. With row = false those two are the button's own children.
-function ui.button(spec)
-  local node = with(spec, { "Button", w = 260, h = 96, color = ui.green, font = 34, Button = {} })
+function ui.button(args)
+  local node = with(args, { "Button", w = 260, h = 96, color = ui.green, font = 34, Button = {} })
   local own = take(node, "font", "sprite", "icon", "row")
   local style = { font = own.font, outline = ui.shade(node.color, 0.42) }
   if not (own.sprite or own.icon) then
@@ -214,20 +214,20 @@ function ui.button(spec)
 end
 
 -- The quiet way to turn an offer down.
-function ui.declineButton(spec) return ui.button(with(spec, { text = "No, thanks", color = "#9FB2D6", font = 30 })) end
+function ui.declineButton(args) return ui.button(with(args, { text = "No, thanks", color = "#9FB2D6", font = 30 })) end
 
 -- "bg_gray", the cover of a button, which the game shows while its price is out of reach.
-function ui.tooDear(spec) return ui.plate(with(spec, { "bg_gray", color = "#C9D2E2" })) end
+function ui.tooDear(args) return ui.plate(with(args, { "bg_gray", color = "#C9D2E2" })) end
 
 -- Blue, with a coin unless given another sprite.
-function ui.priceButton(spec)
-  return ui.button(with(spec, { color = ui.blue, sprite = "UI/Icon_gold", value = not spec.text and "0" or nil }))
+function ui.priceButton(args)
+  return ui.button(with(args, { color = ui.blue, sprite = "UI/Icon_gold", value = not args.text and "0" or nil }))
 end
 
 -- Orange, with a play mark that follows the player's advert tickets (unless row = false). adType names a placement
 -- with a daily cap, at which the button counts down to midnight.
-function ui.adButton(spec)
-  local node = with(spec, { "Button", color = ui.orange, sprite = "play", ADBtnProxy = spec.row ~= false and {} or nil })
+function ui.adButton(args)
+  local node = with(args, { "Button", color = ui.orange, sprite = "play", ADBtnProxy = args.row ~= false and {} or nil })
   local adType = take(node, "adType").adType
   if adType then
     node.ADBtnProxy = { adType = adType, txtTime = "txtTime", hideList = { "layout" } }
@@ -237,8 +237,8 @@ function ui.adButton(spec)
 end
 
 -- A square button with a large [icon] "Icon" (sprite) and a [label] on its lip, clear of the icon (text).
-function ui.iconButton(spec)
-  local node = with(spec, { "Button", w = 92, h = 96, Button = { reach = 8 } })
+function ui.iconButton(args)
+  local node = with(args, { "Button", w = 92, h = 96, Button = { reach = 8 } })
   local own = take(node, "sprite", "icon")
   local icon = part(ui.icon, own.icon, { sprite = own.sprite, left = 10, right = 10, top = 9, bottom = BUTTON_LIP + 8 })
   local label = caption(node, { font = 24, outline = true, wrap = false, left = -18, right = -18, bottom = -17 })
@@ -246,22 +246,22 @@ function ui.iconButton(spec)
 end
 
 -- Sits at the right end of a title band, be it a child of the band or of the panel.
-function ui.close(spec)
-  return ui.iconButton(with(spec, { "Btn_closed", color = ui.red, w = 80, h = 80, right = 22, top = 13,
+function ui.close(args)
+  return ui.iconButton(with(args, { "Btn_closed", color = ui.red, w = 80, h = 80, right = 22, top = 13,
     sprite = "cross", icon = { left = 20, right = 20, top = 14, bottom = 26 }, Button = { reach = 14 } }))
 end
 
 -- text, selected; [label] "Text". The game swaps the two colours when the choice changes.
-function ui.tab(spec)
-  local node = with(spec, { "Tab", w = 240, h = 80, Button = { sink = 0.97 } })
+function ui.tab(args)
+  local node = with(args, { "Tab", w = 240, h = 80, Button = { sink = 0.97 } })
   local selected = take(node, "selected").selected
   local label = caption(node, { color = selected and ui.deepBlue or ui.white, inset = 12, top = 4 })
   return ui.card(behind(with(node, { color = selected and ui.white or ui.deepBlue }), label))
 end
 
 -- A switch whose two looks are [on] "On" and [off] "Off"; the game shows one of them.
-function ui.toggle(spec)
-  local node = with(spec, { "Toggle", w = 140, h = 80, Button = { reach = 10 } })
+function ui.toggle(args)
+  local node = with(args, { "Toggle", w = 140, h = 80, Button = { reach = 10 } })
   local own = take(node, "on", "off")
   local function look(wanted, name, color, side, mark)
     local track = part(ui.pill, wanted, { name, inset = 6, color = ui.shade(color, 0.6) })
@@ -276,8 +276,8 @@ end
 
 -- A trough with a [fill] "imgFill" and, given text or value, a [label] "Text": color, trough (a colour), amount, font,
 -- slider (true: it carries a Slider).
-function ui.bar(spec)
-  local node = with(spec, { "Slider", h = 40, color = ui.green, trough = ui.navy, amount = 0.5, font = 24 })
+function ui.bar(args)
+  local node = with(args, { "Slider", h = 40, color = ui.green, trough = ui.navy, amount = 0.5, font = 24 })
   local own = take(node, "color", "trough", "amount", "font", "fill", "slider")
   local fill = part(ui.image, own.fill,
     { "imgFill", sprite = "bar", color = own.color, inset = 4, Image = { fillAmount = own.amount, cornerScale = 2 } })
@@ -287,8 +287,8 @@ function ui.bar(spec)
 end
 
 -- An amount on a pill, with an [icon] "Icon" over its left end and a [label] "Text": sprite, value or text, font.
-function ui.counter(spec)
-  local node = with(spec, { "Counter", w = 200, font = 30, value = not spec.text and "0" or nil })
+function ui.counter(args)
+  local node = with(args, { "Counter", w = 200, font = 30, value = not args.text and "0" or nil })
   local own = take(node, "sprite", "icon", "font")
   local icon = part(ui.icon, own.icon, { sprite = own.sprite, left = -14, w = 68, h = 68 })
   local label = caption(node, { font = own.font, color = ui.white, wrap = false, left = 58, right = 16 })
@@ -296,29 +296,29 @@ function ui.counter(spec)
 end
 
 -- A small coloured tag with a [label]: color, text or value, font.
-function ui.badge(spec)
-  local node = with(spec, { "Badge", w = 96, h = 40, color = ui.red, font = 24 })
+function ui.badge(args)
+  local node = with(args, { "Badge", w = 96, h = 40, color = ui.red, font = 24 })
   local font = take(node, "font").font
   local label = caption(node, { font = font, outline = ui.shade(node.color, 0.5), wrap = false, left = 10, right = 10 })
   return ui.pill(behind(with(node, { Shadow = { color = ui.shade(node.color, 0.6), offset = { 0, -3 } } }), label))
 end
 
 -- Calls for attention from the top right corner of its parent.
-function ui.dot(spec)
-  return ui.image(with(spec, { "tip", sprite = "dot", w = 40, h = 40, right = -10, top = -10, loose = true,
+function ui.dot(args)
+  return ui.image(with(args, { "tip", sprite = "dot", w = 40, h = 40, right = -10, top = -10, loose = true,
     ScaleProxy = { minScale = 0.92, maxScale = 1.1, speed = 0.4 } }))
 end
 
 -- An empty place for a star, whose first child is the [mark] "Fill" that fills it.
-function ui.star(spec)
-  local node = with(spec, { "Star", sprite = "star_slot", color = "#C9D2E2", w = 32, h = 32 })
+function ui.star(args)
+  local node = with(args, { "Star", sprite = "star_slot", color = "#C9D2E2", w = 32, h = 32 })
   table.insert(node, 2, part(ui.image, take(node, "mark").mark, { "Fill", sprite = "star" }))
   return ui.image(node)
 end
 
 -- A heading on a banner, with a [label] "Text": color, text, font.
-function ui.ribbon(spec)
-  local node = with(spec, { "Title", sprite = "ribbon", w = 560, h = 104, color = ui.orange, font = 42 })
+function ui.ribbon(args)
+  local node = with(args, { "Title", sprite = "ribbon", w = 560, h = 104, color = ui.orange, font = 42 })
   local font = take(node, "font").font
   local label = caption(node,
     { font = font, outline = ui.shade(node.color, 0.45), left = 62, right = 62, top = 6, bottom = 30 })
@@ -326,14 +326,14 @@ function ui.ribbon(spec)
 end
 
 -- Slowly turning rays, to stand behind a reward: color.
-function ui.sunburst(spec)
-  local node = with(spec, { "Sunburst", sprite = "sunburst", w = 420, h = 420, color = "#FFD23E", loose = true,
+function ui.sunburst(args)
+  local node = with(args, { "Sunburst", sprite = "sunburst", w = 420, h = 420, color = "#FFD23E", loose = true,
     RotateProxy = { speed = { 0, 0, -18 } } })
   return ui.image(behind(node, ui.image { "Glow", sprite = "glow", color = ui.shade(node.color, 1.55) }))
 end
 
 -- A hand that taps at the node's own position, from the lower right and over the rest of its window; turn it with rot.
-function ui.finger(spec)
+function ui.finger(args)
   local tap = { loop = true, length = 1,
     { "Hand",
       move = { { 0, { 16, -26, 0 } }, { 0.3, 0, "InQuad" }, { 0.45, 0 }, { 1, { 16, -26, 0 }, "InOutSine" } },
@@ -342,7 +342,7 @@ function ui.finger(spec)
       grow = { { 0.3, 0.3 }, { 0.9, 1.3, "OutQuad" } },
       alpha = { { 0.28, 0 }, { 0.32, 1 }, { 0.9, 0, "InQuad" } } },
   }
-  return ui.node(behind(with(spec, { "Click", w = 0, h = 0, loose = true, Foreground = {}, Animator = { clip = tap } }),
+  return ui.node(behind(with(args, { "Click", w = 0, h = 0, loose = true, Foreground = {}, Animator = { clip = tap } }),
     ui.image { "Ring", sprite = "ring", size = 96 },
     ui.image { "Hand", sprite = "finger", w = 112, h = 137, pivot = { 0.37, 0.95 }, rot = { 0, 0, 28 } }))
 end
@@ -359,15 +359,15 @@ local windowStyles = {
 }
 
 -- The root of a window's template, named by the window's class: style (a name above), WindowInfo (values of its own).
-function ui.window(spec)
-  local node = with(spec, { style = "dialog", [spec[1]] = {} })
+function ui.window(args)
+  local node = with(args, { style = "dialog", [args[1]] = {} })
   local style = take(node, "style").style
   node[1] = "Win_" .. node[1]
   return ui.node(with(node, { WindowInfo = windowStyles[style] or error("unknown window style " .. style) }))
 end
 
 -- A plain cream panel that stops the pointer. Its frame takes 5 units, and 26 at the bottom.
-function ui.panel(spec) return ui.image(with(spec, { "bg", sprite = "panel", color = ui.cream, hit = true })) end
+function ui.panel(args) return ui.image(with(args, { "bg", sprite = "panel", color = ui.cream, hit = true })) end
 
 -- The [band] "Title" with its [label] "Text", and [close] "Btn_closed" beside the band.
 local function heading(node)
@@ -380,14 +380,14 @@ local function heading(node)
 end
 
 -- A centred panel under a heading: title. Up to 700 x 1040 fits every screen.
-function ui.dialog(spec)
-  local node = with(spec, { "bg", w = 640, h = 720 })
+function ui.dialog(args)
+  local node = with(args, { "bg", w = 640, h = 720 })
   return ui.panel(behind(node, heading(node)))
 end
 
 -- A panel under a heading that stands on the bottom edge: title. Its [back] runs on below, for when it is lifted.
-function ui.sheet(spec)
-  local node = with(spec, { "bg", w = 750, h = 720, bottom = 0 })
+function ui.sheet(args)
+  local node = with(args, { "bg", w = 750, h = 720, bottom = 0 })
   local back = part(ui.panel, take(node, "back").back, { "Back", top = 0, bottom = -400 })
   return ui.node(behind(node, back, heading(node)))
 end
@@ -395,23 +395,23 @@ end
 -- In the scene --------------------------------------------------------------------------------------------------------
 
 -- A canvas that faces the camera and is drawn on top, placed like any node of the scene: pos, scale, w, h.
-function ui.world(spec)
-  local node = with(spec, { "Canvas", w = 200, h = 80, scale = WORLD_SCALE,
+function ui.world(args)
+  local node = with(args, { "Canvas", w = 200, h = 80, scale = WORLD_SCALE,
     Canvas = { world = true, faceCamera = true, onTop = true } })
   local own = take(node, "w", "h")
   return with(node, { Rect = { size = { own.w, own.h } } })
 end
 
 -- A world canvas with an outlined [label] "Text": text or value, font.
-function ui.worldLabel(spec)
-  local node = with(spec, { "Canvas", w = 300, h = 60, font = 34 })
+function ui.worldLabel(args)
+  local node = with(args, { "Canvas", w = 300, h = 60, font = 34 })
   local font = take(node, "font").font
   return ui.world(behind(node, caption(node, { font = font, outline = true, wrap = false, inset = 0 })))
 end
 
 -- A world canvas that is a small bar, with its [fill] "imgFill": color.
-function ui.worldBar(spec)
-  local node = with(spec, { "Canvas", w = 84, h = 22, color = ui.green })
+function ui.worldBar(args)
+  local node = with(args, { "Canvas", w = 84, h = 22, color = ui.green })
   local own = take(node, "color", "fill")
   local fill = part(ui.image, own.fill, { "imgFill", sprite = "bar", color = own.color, inset = 3 })
   return ui.world(behind(node, ui.pill { "bg", color = ui.navy, inset = 0 }, fill))

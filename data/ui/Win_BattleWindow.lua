@@ -37,7 +37,7 @@ local function top()
   }
 end
 
-local function bigButton(spec) return ui.iconButton(ui.with(spec, { w = BAR_HEIGHT, h = BAR_HEIGHT })) end
+local function bigButton(args) return ui.iconButton(ui.with(args, { w = BAR_HEIGHT, h = BAR_HEIGHT })) end
 
 local function doubleIncome()
   return ui.plate { "btnDoubleRV", color = ui.orange, right = MARGIN, bottom = BOTTOM, w = 168, h = BAR_HEIGHT,

@@ -20,7 +20,7 @@ local row = ui.card { "1", w = 628, h = ROW_HEIGHT,
   },
 }
 
-local function bonusButton(spec) return ui.with(spec, { font = 30, w = 250, h = 84, right = 18 }) end
+local function bonusButton(args) return ui.with(args, { font = 30, w = 250, h = 84, right = 18 }) end
 
 local total = ui.card { "Total", color = ui.purple, left = offers.margin, right = offers.margin, bottom = 46, h = 212,
   ui.sunburst { size = 200, left = 4, y = 4 },

@@ -3,15 +3,15 @@ local tile = require("ui.research")
 local ui = require("widgets")
 
 -- A button with a word above its price.
-local function priced(spec, text, sprite)
-  local outline = ui.shade(spec.color, 0.42)
+local function priced(args, text, sprite)
+  local outline = ui.shade(args.color, 0.42)
   return ui.plate(ui.with({ h = 124, bottom = 0, Button = {},
     HorizontalLayout = { spacing = 8, padding = { 0, 34, 0, 0 } },
     ui.label { "Label", text = text, font = 28, outline = outline, wrap = false, left = 14, right = 14, top = 10,
       loose = true },
     ui.icon { sprite = sprite, size = 50 },
     ui.number { "txtCost", font = 36, outline = outline, fit = 180 },
-  }, spec))
+  }, args))
 end
 
 return ui.window { "ResearchUpgradeWindow",

@@ -5,8 +5,8 @@ local DAYS_IN_GRID = 6
 local TILE = { 186, 224 }
 
 -- The game colours the tile, and chooses the reward's picture.
-local function day(spec, iconSize, decor)
-  local node = ui.with(spec, { color = ui.purple })
+local function day(args, iconSize, decor)
+  local node = ui.with(args, { color = ui.purple })
   table.insert(node, {
     decor or false,
     ui.image { "Glow", sprite = "glow", color = ui.white, size = iconSize * 1.5, y = -10 },

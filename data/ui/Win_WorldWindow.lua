@@ -3,7 +3,7 @@ local ui = require("widgets")
 local ROW_WIDTH = 628
 local TEXT_LEFT = 292
 
-local function action(spec) return ui.with(spec, { font = 32, w = 300, h = 84, right = 24, bottom = 24 }) end
+local function action(args) return ui.with(args, { font = 32, w = 300, h = 84, right = 24, bottom = 24 }) end
 
 local row = ui.card { "01", w = ROW_WIDTH, h = 248,
   ui.node { "bg", left = 16, w = 260, h = 208, y = 4, ui.image { "icon" } },

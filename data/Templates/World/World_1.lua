@@ -138,10 +138,10 @@ cottage(3.6, 9.7, c.brick)
 site:put { structures.pier(1.2, 0.36), 2.6, 7.6 }
 site:node(life.afloat(structures.motorboat(c.blue), 3.1, 7.75, 80))
 
-for _, spec in ipairs { { -12.6, 10.6, 2, 1.5 }, { -5, 11, 2.3, 1.6 }, { 0.4, 11.4, 1.8, 1.4 }, { 8, 11, 2.4, 1.6 },
+for _, args in ipairs { { -12.6, 10.6, 2, 1.5 }, { -5, 11, 2.3, 1.6 }, { 0.4, 11.4, 1.8, 1.4 }, { 8, 11, 2.4, 1.6 },
   { 13.8, 10.8, 2, 1.5 }, { 21, 0, 1.7, 2.2 }, { 21, -7, 1.7, 2.3 }, { 21, -14.5, 1.6, 2 }, { 12, -24, 2.2, 1.5 },
   { -9.5, -24, 2, 1.5 }, { -13.6, -5, 1.2, 1.3 } } do
-  site:hill(spec, hills, 0.4)
+  site:hill(args, hills, 0.4)
 end
 for _, point in ipairs(farBank) do
   if math.random() < 0.45 and math.abs(point[1] + 9) > 1 and point[1] ~= 18 then

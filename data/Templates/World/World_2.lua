@@ -206,11 +206,11 @@ for index = 1, 5 do site:put { planter, -8.6 - index * 1.3, -5.9 } end
 -- Out at sea, clear of the dredgers.
 island(-8.9, 4.4, 1.3, 1.05, 2)
 lighthouse(-8.9, 4.4)
-for _, spec in ipairs { { -3.2, 8.6, 1.7, 1.1, 5 }, { 3.4, 8.8, 1.3, 1, 5 }, { 9.2, 8.6, 1.9, 1.2, 5 },
+for _, args in ipairs { { -3.2, 8.6, 1.7, 1.1, 5 }, { 3.4, 8.8, 1.3, 1, 5 }, { 9.2, 8.6, 1.9, 1.2, 5 },
   { 14.6, 4.2, 1.6, 1.2, 5 },
   { -11.8, 9.6, 1.5, 1.2, 5 }, { 16.6, 9.6, 1.4, 1.1, 5 }, { 20.6, 2.6, 1.3, 1.1, 5 } } do
-  island(table.unpack(spec))
-  site:put { Site.pick(parasols), spec[1] - spec[3] * 0.35, spec[2] - spec[4] * 0.62, scale = 0.8 }
+  island(table.unpack(args))
+  site:put { Site.pick(parasols), args[1] - args[3] * 0.35, args[2] - args[4] * 0.62, scale = 0.8 }
 end
 for index = 1, 7 do site:node(life.afloat(buoy(index % 2 == 0 and c.red or c.green), index * 2.8 - 9.4, 5.7)) end
 site:node(life.boats(life.circuit(-6.6, 6.5, 12.8, 11.2, 1.6),

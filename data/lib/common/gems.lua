@@ -8,20 +8,20 @@ local gems = { colors = { "#B565FF", "#37D9F0", "#FF5FA8", "#4CE68A" } }
 function gems.color(index) return gems.colors[(index - 1) % #gems.colors + 1] end
 
 -- { radius, colour }: a cut stone standing on its point.
-function gems.cut(spec)
-  return s.lathe { { { 0, 0 }, { 1, 0.9 }, { 0.6, 1.35 }, { 0, 1.35 } }, spec[2], to = c.light(spec[2], 0.55),
+function gems.cut(args)
+  return s.lathe { { { 0, 0 }, { 1, 0.9 }, { 0.6, 1.35 }, { 0, 1.35 } }, args[2], to = c.light(args[2], 0.55),
     segments = 5,
-    flat = true, glow = 0.35, scale = spec[1], pos = spec.pos, rot = spec.rot }
+    flat = true, glow = 0.35, scale = args[1], pos = args.pos, rot = args.rot }
 end
 
 -- { height, colour }: three crystals from one root.
-function gems.cluster(spec)
+function gems.cluster(args)
   local function crystal(size, rot)
-    return s.lathe { { { 0.14, 0 }, { 0.2, 0.72 }, { 0, 1 } }, spec[2], to = c.light(spec[2], 0.6), segments = 5,
+    return s.lathe { { { 0.14, 0 }, { 0.2, 0.72 }, { 0, 1 } }, args[2], to = c.light(args[2], 0.6), segments = 5,
       flat = true,
       glow = 0.35, scale = size, rot = rot }
   end
-  return { pos = spec.pos, rot = { 0, spec.yaw or 0, 0 }, scale = spec[1],
+  return { pos = args.pos, rot = { 0, args.yaw or 0, 0 }, scale = args[1],
     crystal(1, { 6, 0, 4 }), crystal(0.68, { 36, 100, 0 }), crystal(0.55, { 40, 250, 0 }) }
 end
 

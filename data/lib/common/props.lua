@@ -9,7 +9,7 @@ local props = {}
 
 local OPEN = { "top", "bottom" }
 
-local function box(spec) return s.box(s.with({ drop = "bottom" }, spec)) end
+local function box(args) return s.box(s.with({ drop = "bottom" }, args)) end
 
 -- Goods ---------------------------------------------------------------------------------------------------------------
 

@@ -88,14 +88,14 @@ local function mapKeys(keys, convert)
 end
 
 -- A clip from keys of the pose to swing to, the hook's height, the box's tilt and whether it hangs there.
-local function motion(spec)
-  return { loop = spec.loop, ease = "InOutSine", events = spec.events,
-    { SLEW, rot = mapKeys(spec.swing, slew) },
-    { TROLLEY, pos = mapKeys(spec.swing, trolley) },
-    { HOOK, pos = mapKeys(spec.height, hookAt) },
-    { CABLE, scale = mapKeys(spec.height, cableTo) },
-    { BOX, rot = mapKeys(spec.tilt, function(degrees) return { degrees, 0, 0 } end), active = spec.held },
-    { STREAM, active = { { 0, spec.loop or false } } },
+local function motion(args)
+  return { loop = args.loop, ease = "InOutSine", events = args.events,
+    { SLEW, rot = mapKeys(args.swing, slew) },
+    { TROLLEY, pos = mapKeys(args.swing, trolley) },
+    { HOOK, pos = mapKeys(args.height, hookAt) },
+    { CABLE, scale = mapKeys(args.height, cableTo) },
+    { BOX, rot = mapKeys(args.tilt, function(degrees) return { degrees, 0, 0 } end), active = args.held },
+    { STREAM, active = { { 0, args.loop or false } } },
   }
 end
 

@@ -147,8 +147,8 @@ local function fan(theme, index)
   }
 end
 
-local function chimney(theme, spec)
-  local x, height, radius = table.unpack(spec)
+local function chimney(theme, args)
+  local x, height, radius = table.unpack(args)
   local bands = height > 1.3 and 5 or 1
   local step = (height - 0.45) / bands
   local function radiusAt(band) return radius * (1.25 - 0.25 * band / bands) end
@@ -163,8 +163,8 @@ local function chimney(theme, spec)
       s.disc { radius * 0.85, c.tyre, segments = 8, pos = { 0, 0.062, 0 } }))
 end
 
-local function smoke(spec)
-  local x, height, radius = table.unpack(spec)
+local function smoke(args)
+  local x, height, radius = table.unpack(args)
   return { "Smoke", pos = { x, height + 0.04, layout.kilnZ },
     Particles = fx.smoke { rate = radius * 30, size = { radius * 1.1, radius * 1.6 } } }
 end

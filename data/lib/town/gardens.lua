@@ -13,7 +13,7 @@ local LAWN_TOP = 0.03
 local MIDDLE, FRONT = -0.72, -0.97
 local HALF_WIDTH = 0.78
 
-local function box(spec) return s.box(s.with({ drop = { "bottom", "right" } }, spec)) end
+local function box(args) return s.box(s.with({ drop = { "bottom", "right" } }, args)) end
 
 -- Plants --------------------------------------------------------------------------------------------------------------
 

@@ -38,49 +38,49 @@ function joinery.awning(w, color)
 end
 
 -- Also: frame, shutters, flowers and awning (colours), and bars (how many).
-function joinery.window(spec)
-  local opening = s.with({ at = 0, row = 2, w = 0.18, rows = 2 }, spec)
+function joinery.window(args)
+  local opening = s.with({ at = 0, row = 2, w = 0.18, rows = 2 }, args)
   local w, h = opening.w, opening.rows * COURSE
   opening.solids = {
-    glazing(w, h, spec.frame or c.white, spec.bars or 1, not spec.bars),
-    spec.shutters and s.mirror(s.pane { 0.06, h, spec.shutters, pos = { w / 2 + 0.04, h / 2, -0.014 } }) or false,
-    spec.flowers and {
+    glazing(w, h, args.frame or c.white, args.bars or 1, not args.bars),
+    args.shutters and s.mirror(s.pane { 0.06, h, args.shutters, pos = { w / 2 + 0.04, h / 2, -0.014 } }) or false,
+    args.flowers and {
       board(w + 0.02, 0.04, 0.06, c.leaves, 0, -0.04),
-      s.row(3, { w / 3, 0, 0 }, s.cone { 0.03, 0.03, spec.flowers, segments = 4, pos = { 0, 0, -0.045 },
+      s.row(3, { w / 3, 0, 0 }, s.cone { 0.03, 0.03, args.flowers, segments = 4, pos = { 0, 0, -0.045 },
         drop = "bottom" }),
     } or false,
-    spec.awning and s.at(0, h + 0.08, 0, joinery.awning(w + 0.06, spec.awning)) or false,
+    args.awning and s.at(0, h + 0.08, 0, joinery.awning(w + 0.06, args.awning)) or false,
   }
   return opening
 end
 
 -- Also: color, frame, porch (the colour of a little roof).
-function joinery.door(spec)
-  local opening = s.with({ at = 0, row = 0, w = 0.18, rows = 3 }, spec)
+function joinery.door(args)
+  local opening = s.with({ at = 0, row = 0, w = 0.18, rows = 3 }, args)
   local w, h = opening.w, opening.rows * COURSE
   opening.solids = {
-    s.box { w + 0.04, h + 0.02, 0.06, spec.frame or c.white, pos = { 0, 0, 0.01 }, drop = HIDDEN },
-    s.pane { w - 0.02, h - 0.01, spec.color, pos = { 0, h / 2 - 0.005, -0.022 } },
+    s.box { w + 0.04, h + 0.02, 0.06, args.frame or c.white, pos = { 0, 0, 0.01 }, drop = HIDDEN },
+    s.pane { w - 0.02, h - 0.01, args.color, pos = { 0, h / 2 - 0.005, -0.022 } },
     s.pane { w * 0.5, h * 0.25, c.lamp, glow = 0.7, pos = { 0, h * 0.72, -0.024 } },
     s.pane { 0.022, 0.022, c.gold, glow = 0.5, pos = { w * 0.28, h * 0.4, -0.024 } },
     opening.row == 0 and board(w + 0.08, 0.04, 0.11, c.concrete, 0, -0.05) or false,
-    spec.porch and s.gable { w + 0.16, 0.1, 0.12, spec.porch, pos = { 0, h + 0.02, -0.06 } } or false,
+    args.porch and s.gable { w + 0.16, 0.1, 0.12, args.porch, pos = { 0, h + 0.02, -0.06 } } or false,
   }
   return opening
 end
 
 -- A wide door with slats, or with `braced` a barn's crossed boards: color.
-function joinery.gate(spec)
-  local opening = s.with({ at = 0, row = 0, w = 0.34, rows = 3 }, spec)
+function joinery.gate(args)
+  local opening = s.with({ at = 0, row = 0, w = 0.34, rows = 3 }, args)
   local w, h = opening.w, opening.rows * COURSE
   local function brace(side)
     return s.beam { { -side * w / 2, 0, -0.02 }, { side * w / 2, h, -0.02 }, 0.025, c.white }
   end
   opening.solids = {
     s.box { w + 0.05, h + 0.025, 0.06, c.white, pos = { 0, 0, 0.01 }, drop = HIDDEN },
-    s.pane { w, h, spec.color, pos = { 0, h / 2, -0.022 } },
-    spec.braced and { brace(1), brace(-1) }
-      or s.at(0, h / 2, -0.024, s.row(3, { 0, h / 4, 0 }, s.pane { w, 0.012, c.dark(spec.color) })),
+    s.pane { w, h, args.color, pos = { 0, h / 2, -0.022 } },
+    args.braced and { brace(1), brace(-1) }
+      or s.at(0, h / 2, -0.024, s.row(3, { 0, h / 4, 0 }, s.pane { w, 0.012, c.dark(args.color) })),
   }
   return opening
 end

@@ -116,17 +116,17 @@ end
 
 -- One side in running bond, on the frame's x axis and facing its -z. `long` is the parity of the courses in which it
 -- takes the corners. Only a side with `openings` is seen from outside.
-function House:wall(frame, length, long, spec, openings)
+function House:wall(frame, length, long, args, openings)
   local count = countFor(length, BRICK)
-  for course = 0, spec.courses - 1 do
+  for course = 0, args.courses - 1 do
     local y, corners = course * COURSE, course % 2 == long
     local half = length / 2 - (corners and 0 or WALL)
-    local band = spec.bands and spec.bands[course]
+    local band = args.bands and args.bands[course]
     for index = 0, count - course % 2 do
       local start = (index - (1 - course % 2) / 2) * length / count - length / 2
       local from, to = beside(openings or {}, course, math.max(start, -half), math.min(start + length / count, half))
       if to - from > 0.01 then
-        local color, odd = fired(spec.color)
+        local color, odd = fired(args.color)
         self:piece(frame, { (from + to) / 2, y, WALL / 2 }, { brick(to - from, band or color) })
         if odd and openings and not band and to - from > WALL then
           self:finish(frame, paintedBrick(to - from - 0.02, color, (from + to) / 2, course, SKIN))
@@ -146,45 +146,45 @@ end
 
 -- Four walls: w, d, courses, color, x, z, y (on a foundation unless given), bands (colours by course), and the
 -- openings of its `front` and `left`. Returns the block, for a roof or another storey to stand on its `top`.
-function House:walls(spec)
-  local x, y, z, w, d = spec.x or 0, spec.y or FLOOR, spec.z or 0, spec.w, spec.d
-  if not spec.y then self:slabs({ x, 0, z }, w + 0.06, d + 0.06, FLOOR, c.stone) end
-  self:wall({ x, y, z - d / 2, 0 }, w, 0, spec, spec.front or {})
-  self:wall({ x - w / 2, y, z, 90 }, d, 1, spec, spec.left or {})
-  self:wall({ x, y, z + d / 2, 180 }, w, 0, spec)
-  self:wall({ x + w / 2, y, z, 270 }, d, 1, spec)
-  self:finish({ x, y, z }, s.box { w, spec.courses * COURSE, d, spec.color, foot = 0.07, glow = WALL_GLOW,
+function House:walls(args)
+  local x, y, z, w, d = args.x or 0, args.y or FLOOR, args.z or 0, args.w, args.d
+  if not args.y then self:slabs({ x, 0, z }, w + 0.06, d + 0.06, FLOOR, c.stone) end
+  self:wall({ x, y, z - d / 2, 0 }, w, 0, args, args.front or {})
+  self:wall({ x - w / 2, y, z, 90 }, d, 1, args, args.left or {})
+  self:wall({ x, y, z + d / 2, 180 }, w, 0, args)
+  self:wall({ x + w / 2, y, z, 270 }, d, 1, args)
+  self:finish({ x, y, z }, s.box { w, args.courses * COURSE, d, args.color, foot = 0.07, glow = WALL_GLOW,
     drop = "bottom" })
-  for course = 0, spec.courses - 1 do
-    local band = spec.bands and spec.bands[course]
+  for course = 0, args.courses - 1 do
+    local band = args.bands and args.bands[course]
     if band then self:finish({ x, y + course * COURSE, z },
       s.box { w + 0.02, COURSE - SKIN, d + 0.02, band, glow = WALL_GLOW, drop = "bottom" }) end
   end
-  return { x = x, z = z, w = w, d = d, top = y + spec.courses * COURSE, color = spec.color }
+  return { x = x, z = z, w = w, d = d, top = y + args.courses * COURSE, color = args.color }
 end
 
 -- A round wall: radius, topRadius, courses, color, x, z, bands, and `openings`, whose `at` is in degrees from the front
 -- towards the left.
-function House:tower(spec)
-  local x, z, height = spec.x or 0, spec.z or 0, spec.courses * COURSE
-  local function radiusAt(course) return lerp(spec.radius, spec.topRadius or spec.radius, course / spec.courses) end
+function House:tower(args)
+  local x, z, height = args.x or 0, args.z or 0, args.courses * COURSE
+  local function radiusAt(course) return lerp(args.radius, args.topRadius or args.radius, course / args.courses) end
   local function facing(degrees, radius)
     local frame = inFrame({ x, FLOOR, z, degrees }, { 0, 0, -radius })
     frame[4] = degrees
     return frame
   end
 
-  self:add(x, 0, z, s.cylinder { spec.radius + 0.04, FLOOR, c.stone, segments = 12, drop = "bottom" })
+  self:add(x, 0, z, s.cylinder { args.radius + 0.04, FLOOR, c.stone, segments = 12, drop = "bottom" })
   self:finish({ x, FLOOR, z },
-    s.cylinder { spec.radius, height, spec.color, topRadius = spec.topRadius, segments = 14, foot = 0.07,
+    s.cylinder { args.radius, height, args.color, topRadius = args.topRadius, segments = 14, foot = 0.07,
       glow = WALL_GLOW, drop = "bottom" })
-  local count = countFor(2 * math.pi * spec.radius, BRICK * 0.85)
-  for course = 0, spec.courses - 1 do
-    local radius, band = radiusAt(course + 0.5), spec.bands and spec.bands[course]
+  local count = countFor(2 * math.pi * args.radius, BRICK * 0.85)
+  for course = 0, args.courses - 1 do
+    local radius, band = radiusAt(course + 0.5), args.bands and args.bands[course]
     local width = 2 * radius * math.tan(math.pi / count)
     for index = 1, count do
       local degrees = 360 * (index + course % 2 / 2) / count % 360
-      local frame, color, odd = facing(degrees, radius), fired(spec.color)
+      local frame, color, odd = facing(degrees, radius), fired(args.color)
       self:piece(frame, { 0, course * COURSE, WALL / 2 }, { brick(width, band or color) })
       if odd and not band and (degrees < 110 or degrees > 320) then
         self:finish(frame, paintedBrick(width * 0.6, color, 0, course, 2 * SKIN))
@@ -195,10 +195,10 @@ function House:tower(spec)
         s.cylinder { radius + 0.015, COURSE - SKIN, band, segments = 14, drop = "bottom" })
     end
   end
-  for _, opening in ipairs(spec.openings or {}) do
+  for _, opening in ipairs(args.openings or {}) do
     self:fit(facing(opening.at, radiusAt(opening.row)), s.with(opening, { at = 0 }))
   end
-  return { x = x, z = z, radius = radiusAt(spec.courses), top = FLOOR + height }
+  return { x = x, z = z, radius = radiusAt(args.courses), top = FLOOR + height }
 end
 
 -- Roofs ---------------------------------------------------------------------------------------------------------------
@@ -216,23 +216,23 @@ end
 
 -- A ridged roof on rafters: color, rise, axis (of the ridge), gable (its colour), eave (how far it overhangs the
 -- gables), and `section`, the ends of its rows from the wall up as { share of the half span, share of the rise }.
-function House:gable(block, spec)
-  local frame = { block.x, block.top, block.z, spec.axis == "x" and 90 or 0 }
+function House:gable(block, args)
+  local frame = { block.x, block.top, block.z, args.axis == "x" and 90 or 0 }
   local span, length = block.w, block.d
-  if spec.axis == "x" then span, length = length, span end
-  local section = spec.section or { { 1, 0 }, { 0.72, 0.28 }, { 0.48, 0.52 }, { 0.24, 0.76 }, { 0, 1 } }
-  local function point(index, side) return { side * section[index][1] * span / 2, section[index][2] * spec.rise } end
-  local covered = length + 2 * (spec.eave or EAVE)
+  if args.axis == "x" then span, length = length, span end
+  local section = args.section or { { 1, 0 }, { 0.72, 0.28 }, { 0.48, 0.52 }, { 0.24, 0.76 }, { 0, 1 } }
+  local function point(index, side) return { side * section[index][1] * span / 2, section[index][2] * args.rise } end
+  local covered = length + 2 * (args.eave or EAVE)
   local count, rafters = countFor(covered, TILE), countFor(length, 0.4) + 1
   -- The slope that the camera sees best.
-  local facing = spec.axis == "x" and 1 or -1
+  local facing = args.axis == "x" and 1 or -1
 
   for side = -1, 1, 2 do
     local plate = side * (span / 2 - 0.04)
     self:beam(frame, { plate, 0.01, -length / 2 }, { plate, 0.01, length / 2 })
     for rafter = 1, rafters do
       local z = lerp(-length / 2 + 0.1, length / 2 - 0.1, (rafter - 1) / (rafters - 1))
-      self:beam(frame, { plate, 0.02, z }, { 0, spec.rise - 0.03, z }, nil, 0.035)
+      self:beam(frame, { plate, 0.02, z }, { 0, args.rise - 0.03, z }, nil, 0.035)
     end
   end
   for row = 1, #section - 1 do
@@ -241,12 +241,12 @@ function House:gable(block, spec)
     local y = outline[1][2] + 0.03
     for side = -1, 1, 2 do
       local z = side * (length - WALL) / 2
-      local infill = s.extrude { outline, WALL, spec.gable or block.color, axis = "z", glow = WALL_GLOW,
+      local infill = s.extrude { outline, WALL, args.gable or block.color, axis = "z", glow = WALL_GLOW,
         pos = { 0, 0, z } }
       self:cut(frame, { 0, y, z }, infill)
       if side < 0 then self:finish(frame, infill) end
 
-      local low, high, color = point(row, side), point(row + 1, side), rowColor(spec.color, row)
+      local low, high, color = point(row, side), point(row + 1, side), rowColor(args.color, row)
       if row == 1 then
         local over = EAVE / math.sqrt((high[1] - low[1]) ^ 2 + (high[2] - low[2]) ^ 2)
         low = { lerp(low[1], high[1], -over), lerp(low[2], high[2], -over) }
@@ -261,24 +261,24 @@ function House:gable(block, spec)
       self:finish(frame, tiles(low, high, covered, color, 0))
     end
   end
-  local ridge, cap = spec.rise + 0.025, spec.ridge or c.dark(spec.color, 0.18)
+  local ridge, cap = args.rise + 0.025, args.ridge or c.dark(args.color, 0.18)
   self:beam(frame, { 0, ridge, -covered / 2 - 0.01 }, { 0, ridge, covered / 2 + 0.01 }, cap, 0.06)
   self:finish(frame, s.box { 0.06, 0.06, covered + 0.02, cap, center = true, pos = { 0, ridge, 0 } })
-  return block.top + spec.rise
+  return block.top + args.rise
 end
 
 -- A roof that slopes on all sides: color, rise, rows, top ({ w, d } where it ends). Returns that top, as a block.
-function House:hip(block, spec)
-  local frame, rows = { block.x, block.top, block.z }, spec.rows or 3
+function House:hip(block, args)
+  local frame, rows = { block.x, block.top, block.z }, args.rows or 3
   local function sizeAt(share)
-    return lerp(block.w + 0.1, spec.top[1], share), lerp(block.d + 0.1, spec.top[2], share)
+    return lerp(block.w + 0.1, args.top[1], share), lerp(block.d + 0.1, args.top[2], share)
   end
   self:joists(block)
   for row = 1, rows do
     local w, d = sizeAt((row - 1) / rows)
     local topW, topD = sizeAt(row / rows)
     w, d = w + 0.04, d + 0.04
-    local y, height, color = spec.rise * (row - 1) / rows, spec.rise / rows, rowColor(spec.color, row)
+    local y, height, color = args.rise * (row - 1) / rows, args.rise / rows, rowColor(args.color, row)
     local taper, count = { topW / w, topD / d }, countFor(w, TILE)
     for index = 1, count do
       for side = -1, 1, 2 do
@@ -292,7 +292,7 @@ function House:hip(block, spec)
     end
     self:finish(frame, s.box { w, height, d, color, pos = { 0, y, 0 }, taper = taper, foot = 0.16, drop = "bottom" })
   end
-  return { x = block.x, z = block.z, w = spec.top[1], d = spec.top[2], top = block.top + spec.rise }
+  return { x = block.x, z = block.z, w = args.top[1], d = args.top[2], top = block.top + args.rise }
 end
 
 function House:joists(block)
@@ -304,26 +304,26 @@ function House:joists(block)
 end
 
 -- A level roof on joists: color, and `edge`, the colour of a parapet. Returns its height.
-function House:flat(block, spec)
+function House:flat(block, args)
   local w, d, thickness = block.w + 0.06, block.d + 0.06, 0.04
   self:joists(block)
-  self:slabs({ block.x, block.top, block.z }, w, d, thickness, spec.color)
-  if spec.edge then
+  self:slabs({ block.x, block.top, block.z }, w, d, thickness, args.color)
+  if args.edge then
     for side = -1, 1, 2 do
       self:add(block.x, block.top + 0.02, block.z + side * d / 2,
-        s.box { w + 0.05, 0.07, 0.05, spec.edge, drop = "bottom" })
+        s.box { w + 0.05, 0.07, 0.05, args.edge, drop = "bottom" })
       self:add(block.x + side * w / 2, block.top + 0.02, block.z,
-        s.box { 0.05, 0.07, d - 0.05, spec.edge, drop = "bottom" })
+        s.box { 0.05, 0.07, d - 0.05, args.edge, drop = "bottom" })
     end
   end
   return block.top + thickness
 end
 
 -- A cone or dome on a tower: color, and `profile`, the ends of its rows as { radius, y }. Returns its height.
-function House:cap(tower, spec)
+function House:cap(tower, args)
   local quarters = 4
-  for row = 1, #spec.profile - 1 do
-    local low, high, color = spec.profile[row], spec.profile[row + 1], rowColor(spec.color, row)
+  for row = 1, #args.profile - 1 do
+    local low, high, color = args.profile[row], args.profile[row + 1], rowColor(args.color, row)
     local ring = { { low[1] + 0.015, 0 }, { high[1], high[2] - low[2] } }
     for quarter = 1, quarters do
       self:piece({ tower.x, tower.top + low[2], tower.z, 90 * quarter }, HOME,
@@ -332,7 +332,7 @@ function House:cap(tower, spec)
     self:finish({ tower.x, tower.top + low[2], tower.z },
       s.lathe { ring, color, segments = 12, foot = 0.14, flat = true })
   end
-  return tower.top + spec.profile[#spec.profile][2]
+  return tower.top + args.profile[#args.profile][2]
 end
 
 -- Models --------------------------------------------------------------------------------------------------------------

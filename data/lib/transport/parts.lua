@@ -46,8 +46,8 @@ end
 function parts.grains(sand) return { sand, c.light(sand), c.mix(sand, c.soil, 0.3) } end
 
 -- A boat's hull along z, floating with its deck at `deck`. The bow is `bow` long.
-function parts.hull(spec)
-  local x, z, bow, deck = spec.width / 2, spec.length / 2, spec.bow, spec.deck
+function parts.hull(args)
+  local x, z, bow, deck = args.width / 2, args.length / 2, args.bow, args.deck
   local function outline(grow)
     local w, l = x + grow, z + grow
     return { { -w * 0.75, -l }, { w * 0.75, -l }, { w, -l + w * 0.35 }, { w, l - bow }, { w * 0.7, l - bow * 0.4 },
@@ -56,10 +56,10 @@ function parts.hull(spec)
   local keel = parts.WATER - 0.03
   return {
     s.polygon { outline(0.025), c.light(c.water, 0.7), glow = 1, pos = { 0, parts.WATER + 0.012, 0 } },
-    s.extrude { outline(-0.012), deck - keel - 0.02, spec.color, foot = 0.25, paint = true, pos = { 0, keel, 0 },
+    s.extrude { outline(-0.012), deck - keel - 0.02, args.color, foot = 0.25, paint = true, pos = { 0, keel, 0 },
       drop = { "top", "bottom" } },
     s.extrude { outline(0), 0.03, c.white, pos = { 0, deck - 0.03, 0 }, drop = "bottom" },
-    s.polygon { outline(-0.025), spec.deckColor or c.light(c.wood, 0.3), pos = { 0, deck + 0.002, 0 } },
+    s.polygon { outline(-0.025), args.deckColor or c.light(c.wood, 0.3), pos = { 0, deck + 0.002, 0 } },
   }
 end
 

@@ -90,8 +90,8 @@ end
 -- The mission card ----------------------------------------------------------------------------------------------------
 
 -- The child "panel" of a MissionTipPanel's node: takes a placement and the [tail] of a bubble.
-function panels.missionTip(spec)
-  local node = ui.with(spec, { "panel", w = 340, h = 100, Button = { sink = 0.97 } })
+function panels.missionTip(args)
+  local node = ui.with(args, { "panel", w = 340, h = 100, Button = { sink = 0.97 } })
   table.insert(node, {
     ui.node { "doing",
       ui.label { "txtTitle", font = 24, align = "left", left = 76, right = 8, top = 4, h = 56,

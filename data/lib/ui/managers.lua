@@ -7,8 +7,8 @@ local managers = {}
 local CELL = { 208, 300 }
 
 -- A face, "Icon", in the frame of its rarity.
-function managers.portrait(spec)
-  local node = ui.with(spec, { "ManagerIcon", sprite = "UI/charIconBg/charIconBg01" })
+function managers.portrait(args)
+  local node = ui.with(args, { "ManagerIcon", sprite = "UI/charIconBg/charIconBg01" })
   table.insert(node, 2, ui.image { "Icon", sprite = "UI/charIcon/new/manager_bolo", Image = { keepAspect = true },
     Rect = { anchor = { 0.06, 0.06, 0.94, 0.94 } } })
   return ui.image(node)
@@ -21,8 +21,8 @@ function managers.magnifier()
 end
 
 -- The bar of a card's pieces, with its level on a tag at the left end.
-function managers.levelBar(spec)
-  local node = ui.with(spec, { "Slider", h = 36, value = "0/4", color = ui.green,
+function managers.levelBar(args)
+  local node = ui.with(args, { "Slider", h = 36, value = "0/4", color = ui.green,
     fill = { left = 60, right = 4, top = 4, bottom = 4 }, label = { left = 76, right = 8 } })
   table.insert(node, ui.badge { "Lv", value = "", color = ui.orange, left = -4, w = 78, h = 40, y = 1,
     label = { left = 6, right = 6 } })
@@ -59,8 +59,8 @@ local function extra()
 end
 
 -- A scrolling grid of positions that ends with the offer of one more: what a ManagerPanel fills.
-function managers.panel(spec)
-  local node = ui.with(spec, { "Box_Managers" })
+function managers.panel(args)
+  local node = ui.with(args, { "Box_Managers" })
   table.insert(node, 2, ui.grid { "list", top = 0, w = 3 * CELL[1] + 24, fit = true, cell = CELL, columns = 3,
     gap = { 12, 14 }, padding = { 0, 14, 0, 14 }, align = "topLeft", position(), extra() })
   return ui.scroll(node)

@@ -15,15 +15,15 @@ function offers.window(class, dialog)
 end
 
 -- A star that twinkles.
-function offers.spark(spec)
-  local node = ui.with(spec, { "Spark", sprite = "Offers/Spark", loose = true })
+function offers.spark(args)
+  local node = ui.with(args, { "Spark", sprite = "Offers/Spark", loose = true })
   node.Animator, node.phase = { clip = anim.pulse(0.35, 1.5), phase = node.phase }, nil
   return ui.icon(node)
 end
 
 -- A coloured backdrop under the title band, with turning rays and sparks, for a reward to stand before: color, h.
-function offers.stage(spec)
-  local node = ui.with(spec, { "Stage", color = offers.night, h = 320, radius = 28,
+function offers.stage(args)
+  local node = ui.with(args, { "Stage", color = offers.night, h = 320, radius = 28,
     left = offers.margin, right = offers.margin, top = STAGE_TOP })
   local decor = {
     ui.node { "Rays", inset = 8, RectMask = {}, ui.sunburst { size = 660, color = ui.shade(node.color, 1.3) } },
@@ -36,19 +36,19 @@ function offers.stage(spec)
 end
 
 -- A picture that floats before a stage of the usual height: sprite.
-function offers.picture(spec)
-  return ui.icon(ui.with(spec, { "imgIcon", top = STAGE_TOP + 22, w = 400, h = 260,
+function offers.picture(args)
+  return ui.icon(ui.with(args, { "imgIcon", top = STAGE_TOP + 22, w = 400, h = 260,
     Animator = { clip = anim.bob(10, 2.2) } }))
 end
 
 -- A taller stage with its picture, and room under that for `offers.prizeAmount`: color, sprite.
-function offers.prize(spec)
-  return { offers.stage { color = spec.color, h = 364 }, offers.picture { sprite = spec.sprite, h = 244 } }
+function offers.prize(args)
+  return { offers.stage { color = args.color, h = 364 }, offers.picture { sprite = args.sprite, h = 244 } }
 end
 
 -- A number with its currency to its left, the [icon] "Image", which belongs to the label: sprite, font, fit.
-function offers.amount(spec)
-  local node = ui.with(spec, { "txtCount", text = "0", font = 60, outline = true, fit = 320, icon = "Image" })
+function offers.amount(args)
+  local node = ui.with(args, { "txtCount", text = "0", font = 60, outline = true, fit = 320, icon = "Image" })
   local size = node.font * 1.3
   table.insert(node, ui.icon { node.icon, sprite = node.sprite, size = size, left = -size * 1.12 })
   node.x = (node.x or 0) + size * 0.56
@@ -57,11 +57,11 @@ function offers.amount(spec)
 end
 
 -- The amount of an `offers.prize`: sprite.
-function offers.prizeAmount(spec) return offers.amount(ui.with(spec, { font = 56, top = STAGE_TOP + 276 })) end
+function offers.prizeAmount(args) return offers.amount(ui.with(args, { font = 56, top = STAGE_TOP + 276 })) end
 
 -- How long a reward lasts, on a pill with a clock.
-function offers.duration(spec)
-  return ui.counter(ui.with(spec, { sprite = "UI/Icon_clock", color = ui.navy, font = 34, h = 60, top = 420,
+function offers.duration(args)
+  return ui.counter(ui.with(args, { sprite = "UI/Icon_clock", color = ui.navy, font = 34, h = 60, top = 420,
     icon = { w = 76, h = 76 } }))
 end
 
@@ -75,8 +75,8 @@ function offers.description()
 end
 
 -- The window's main button, which starts its advert: text.
-function offers.adButton(spec)
-  return ui.adButton(ui.with(spec, { "Btn_ADS", text = "Free", w = 380, h = 112, font = 40, bottom = 54 }))
+function offers.adButton(args)
+  return ui.adButton(ui.with(args, { "Btn_ADS", text = "Free", w = 380, h = 112, font = 40, bottom = 54 }))
 end
 
 -- The two ways to take a reward, side by side: as it is, by the button `name`, or doubled for an advert.

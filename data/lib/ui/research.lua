@@ -2,8 +2,8 @@
 
 local ui = require("widgets")
 
-return function(spec)
-  local node = ui.with(spec, { "Up01", w = 196, h = 216 })
+return function(args)
+  local node = ui.with(args, { "Up01", w = 196, h = 216 })
   table.insert(node, 2, {
     ui.box { "bg", color = ui.yellow, radius = 28, bottom = 8, Shadow = { color = "#FFA400", offset = { 0, -8 } },
       ui.box { "Inlay", color = "#FFFFFFD8", radius = 21, inset = 8 },

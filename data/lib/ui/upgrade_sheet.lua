@@ -50,16 +50,16 @@ local function tabs()
   }
 end
 
-return function(spec)
-  local hasTiers = spec.tiers ~= false
+return function(args)
+  local hasTiers = args.tiers ~= false
   local listTop = ui.bandHeight + 6 + (hasTiers and TIER_HEIGHT or LIST_PADDING)
-  local listHeight = math.min(spec.rows, MOST_ROWS) * (ROW_HEIGHT + ROW_GAP) - ROW_GAP + 2 * LIST_PADDING
+  local listHeight = math.min(args.rows, MOST_ROWS) * (ROW_HEIGHT + ROW_GAP) - ROW_GAP + 2 * LIST_PADDING
   local page = { left = 8, right = 8, top = listTop, bottom = 0 }
 
-  return ui.window { spec.class, style = "sheet",
+  return ui.window { args.class, style = "sheet",
     ui.node { "Root", BannerLift = {},
-      ui.sheet { title = spec.title, left = 0, right = 0, h = math.ceil(listTop + listHeight),
-        ui.icon { "Emblem", sprite = spec.icon, size = 124, left = 22, top = -30 },
+      ui.sheet { title = args.title, left = 0, right = 0, h = math.ceil(listTop + listHeight),
+        ui.icon { "Emblem", sprite = args.icon, size = 124, left = 22, top = -30 },
         ui.node { "MissionTip", right = 14, top = -6, size = 0 },
         ui.scroll(ui.with({ "Box_Upgrade",
           ui.column { "list", top = 0, fit = true, gap = ROW_GAP, padding = { 0, LIST_PADDING, 0, LIST_PADDING }, row() },

@@ -6,8 +6,8 @@ local ui = require("widgets")
 
 local TROUGH = ui.navy .. "F0"
 
-return function(spec)
-  local node = ui.with(spec, { "TopPanel", w = 440, h = 56 })
+return function(args)
+  local node = ui.with(args, { "TopPanel", w = 440, h = 56 })
   table.insert(node, {
     ui.counter { "Money", sprite = "UI/Icon_gold", left = 0, w = 224, h = 56, font = 34, color = TROUGH },
     ui.counter { "Diamond", sprite = "UI/diamond_11", right = 0, w = 184, h = 56, font = 34, color = TROUGH },

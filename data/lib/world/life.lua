@@ -31,11 +31,11 @@ function life.circuit(x1, z1, x2, z2, radius)
 end
 
 -- One of the listed solids after another, evenly spread along a tour: y, and `side`, how far they keep to the right.
-function life.convoy(name, clip, spec)
-  return { name, pos = { 0, spec.y, 0 }, s.times(spec.count or #spec, function(index)
-    return { name .. index, Animator = { clip = clip, phase = (index - math.random() * 0.6) / (spec.count or #spec) },
-      Mesh = { s.at(spec.side or 0, 0, 0, spec[(index - 1) % #spec + 1]) },
-      spec.wake and { "Wake", pos = { 0, 0.015, -0.3 }, Particles = fx.wake { life = { 1.6, 2.2 } } } or false,
+function life.convoy(name, clip, args)
+  return { name, pos = { 0, args.y, 0 }, s.times(args.count or #args, function(index)
+    return { name .. index, Animator = { clip = clip, phase = (index - math.random() * 0.6) / (args.count or #args) },
+      Mesh = { s.at(args.side or 0, 0, 0, args[(index - 1) % #args + 1]) },
+      args.wake and { "Wake", pos = { 0, 0.015, -0.3 }, Particles = fx.wake { life = { 1.6, 2.2 } } } or false,
     }
   end) }
 end

@@ -84,10 +84,10 @@ function Site:node(node) self.nodes[#self.nodes + 1] = node end
 function Site:paint(layer, ...) self.flat[#self.flat + 1] = s.at(0, layer * 0.0025, 0, ...) end
 
 -- { solids, x, z }, with yaw, scale, y, and the `radius` that it keeps clear.
-function Site:put(spec)
-  local x, z = spec[2], spec[3]
-  self:add { pos = { x, spec.y or 0, z }, rot = { 0, spec.yaw or 0, 0 }, scale = spec.scale, spec[1] }
-  if spec.radius then self:take(x, z, spec.radius) end
+function Site:put(args)
+  local x, z = args[2], args[3]
+  self:add { pos = { x, args.y or 0, z }, rot = { 0, args.yaw or 0, 0 }, scale = args.scale, args[1] }
+  if args.radius then self:take(x, z, args.radius) end
 end
 
 -- From -1 to 1, changing slowly over the ground; each `seed` gives other hills.
@@ -110,12 +110,12 @@ end
 
 -- Strews free ground with the listed solids: spacing, radius, height, and `chance`, a number or a function of x and z.
 -- Each is turned at random, unless a yaw is given.
-function Site:scatter(spec)
-  Site.everywhere(spec.spacing, function(x, z)
-    local chance = type(spec.chance) == "function" and spec.chance(x, z) or spec.chance
-    if math.random() < chance and self:fits(x, z, spec.radius, spec.height or 0) then
-      self:put { Site.pick(spec), x, z, yaw = spec.yaw or s.random(0, 360), scale = s.random(0.8, 1.2),
-        radius = spec.radius * 0.6 }
+function Site:scatter(args)
+  Site.everywhere(args.spacing, function(x, z)
+    local chance = type(args.chance) == "function" and args.chance(x, z) or args.chance
+    if math.random() < chance and self:fits(x, z, args.radius, args.height or 0) then
+      self:put { Site.pick(args), x, z, yaw = args.yaw or s.random(0, 360), scale = s.random(0.8, 1.2),
+        radius = args.radius * 0.6 }
     end
   end)
 end
