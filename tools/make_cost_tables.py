@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the five cost tables in data/refdata from the stat tables beside them.
 
-A stat's price at a level is its BaseCost x growth^(level - 1), rounded to three significant digits. The rows reach the
-highest level cap of the area; above its own cap a stat's price is 0, which the game reads as "not for sale".
+A stat's price at a level is its BaseCost x level^power x growth^(level - 1), rounded to three significant digits. The
+power sets the pace of the first hour, and the growth that of the last tiers. The rows reach the highest level cap of
+the area; above its own cap a stat's price is 0, which the game reads as "not for sale".
 """
 
 import argparse
@@ -13,33 +14,33 @@ from pathlib import Path
 REFDATA = Path(__file__).resolve().parent.parent / "data" / "refdata"
 SIGNIFICANT_DIGITS = 3
 
-# Stat table -> cost column -> (the stat that gives its base price and cap, growth per level).
+# Stat table -> cost column -> (the stat that gives its base price and cap, power, growth).
 CURVES = {
     "machine": {
-        "ForkliftCapacity": ("ForkliftCapacity", 1.19),
-        "ForkliftCount": ("ForkliftCount", 7),
+        "ForkliftCapacity": ("ForkliftCapacity", 0.9, 1.11),
+        "ForkliftCount": ("ForkliftCount", 0, 9),
         # Station capacity costs twice this column, so its caps must not pass the production speed's.
-        "Station1Capacity": ("ProductSpeed", 1.36),
+        "Station1Capacity": ("ProductSpeed", 0.6, 1.22),
     },
     "sand": {
-        "ExcavatorSpeed": ("ExcavatorSpeed", 1.26),
-        "ExcavatorCapacity": ("ExcavatorCapacity", 1.27),
-        "ExcavatorCount": ("ExcavatorCount", 8),
-        "TruckCount": ("TruckCount", 8),
+        "ExcavatorSpeed": ("ExcavatorSpeed", 1, 1.17),
+        "ExcavatorCapacity": ("ExcavatorCapacity", 1.1, 1.17),
+        "ExcavatorCount": ("ExcavatorCount", 0, 8),
+        "TruckCount": ("TruckCount", 0, 8),
     },
     "office": {
-        "BrickPrice": ("BrickPrice", 1.19),
-        "TruckSpeed": ("TruckSpeed", 1.26),
-        "ForkliftSpeed": ("ForkliftSpeed", 1.26),
+        "BrickPrice": ("BrickPrice", 0.8, 1.15),
+        "TruckSpeed": ("TruckSpeed", 0.7, 1.17),
+        "ForkliftSpeed": ("ForkliftSpeed", 0.7, 1.17),
     },
     "autoarea": {
-        "RigSpeed": ("RigSpeed", 1.18),
-        "RigCapacity": ("RigCapacity", 1.18),
+        "RigSpeed": ("RigSpeed", 0.8, 1.12),
+        "RigCapacity": ("RigCapacity", 0.8, 1.12),
     },
     "miningfactory": {
-        "ProductSpeed": ("ProductSpeed", 1.3),
-        "GemPrice": ("MinePrice", 1.07),
-        "ExcavatorCount": ("ExcavatorCount", 4),
+        "ProductSpeed": ("ProductSpeed", 0, 1.3),
+        "GemPrice": ("MinePrice", 0, 1.07),
+        "ExcavatorCount": ("ExcavatorCount", 0, 4),
     },
 }
 
@@ -52,10 +53,10 @@ def read_stats(area):
     return {row[name_column]: (int(row["BaseCost"]), int(row["MaxLv"].split(",")[-1])) for row in rows}
 
 
-def price(base, cap, growth, level):
+def price(base, cap, power, growth, level):
     if level > cap:
         return 0
-    exact = round(base * growth ** (level - 1))
+    exact = round(base * level**power * growth ** (level - 1))
     return round(exact, SIGNIFICANT_DIGITS - len(str(exact)))
 
 
@@ -64,7 +65,7 @@ def cost_table(area, columns):
     lines = [f"Gold for the step from each level to the next. Written by tools/{Path(__file__).name}; do not edit."]
     lines.append("\t".join(["Lv", *columns]))
     for level in range(1, max(cap for _, cap in stats.values()) + 1):
-        prices = [price(*stats[stat], growth, level) for stat, growth in columns.values()]
+        prices = [price(*stats[stat], *curve, level) for stat, *curve in columns.values()]
         lines.append("\t".join(map(str, [level, *prices])))
     return "\n".join(lines) + "\n"
 

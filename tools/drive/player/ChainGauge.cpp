@@ -1,5 +1,6 @@
 #include "drive/player/ChainGauge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -36,13 +37,14 @@ void ChainGauge::Update() {
   const double weight = 1 - std::exp(-seconds / kMemorySeconds);
   MachineInfo& machine = *MachineMgr::Instance().CurInfo();
   m_bricksPerSecond = std::lerp(m_bricksPerSecond, std::exchange(m_bricksSold, 0) / seconds, weight);
-  m_full = std::lerp(m_full, FullShare(machine), weight);
-  m_starved = std::lerp(m_starved, machine.SandCount() < MachineInfo::kPerProductBrickCount ? 1. : 0., weight);
+  const bool starved = machine.SandCount() < MachineInfo::kPerProductBrickCount;
+  m_starved = std::lerp(m_starved, starved ? 1. : 0., weight);
+  m_full = std::lerp(m_full, starved ? 0. : FullShare(machine), weight);
 }
 
 ChainLink ChainGauge::Bottleneck() const {
-  if (m_full > kNoticedShare) return ChainLink::Forklifts;
-  return m_starved > kNoticedShare ? ChainLink::Sand : ChainLink::Machine;
+  if (std::max(m_full, m_starved) < kNoticedShare) return ChainLink::Machine;
+  return m_full > m_starved ? ChainLink::Forklifts : ChainLink::Sand;
 }
 
 }  // namespace pebblor

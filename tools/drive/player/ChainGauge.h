@@ -17,7 +17,7 @@ class ChainGauge {
   // Takes a look; about once a second is enough.
   void Update();
 
-  // The forklifts while bricks are lost to full stations, else the sand while the machine stands empty.
+  // The forklifts when bricks are lost to full stations, the sand when the machine stands empty, or else the machine.
   ChainLink Bottleneck() const;
   double BricksPerSecond() const { return m_bricksPerSecond; }
 

@@ -11,6 +11,7 @@
 #include "platform/base/Format.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Picking.h"
 #include "scene/AreaView.h"
 #include "scene/production/machine/ForkliftView.h"
@@ -20,13 +21,14 @@ namespace {
 
 // Long enough for a window to open or close.
 constexpr double kTapTime = 0.4;
-constexpr double kQuickTapTime = 0.2;
+constexpr double kQuickTapTime = 0.25;
+constexpr double kTappingTime = 10;
 
 // The first of these that a window has is its way out.
 constexpr std::string_view kExits[] = {"Btn_Sign", "Btn_OK", "Btn_great", "btnNo", "Btn_closed", "btnClose"};
 
 // Shares of the screen's width around a model's middle, where a vehicle or a sign may be in front of it.
-constexpr Vec2 kAimOffsets[] = {{0, 0}, {0.08f, 0}, {-0.08f, 0}, {0, 0.08f}, {0, -0.08f}};
+constexpr Vec2 kAimOffsets[] = {{0, 0}, {0.08f, 0}, {-0.08f, 0}, {0, -0.08f}, {0, -0.2f}, {0.2f, 0}, {-0.2f, 0}};
 
 bool InPlay() { return GameStateMgr::Instance().CurState() == GameState::Battle; }
 
@@ -65,12 +67,13 @@ void Navigator::StepBack() {
   if (TryPress("HouseAdCard/Btn_close") || TryPress("Btn_refuse")) return;
   if (InPlay() && TutorialMgr::InBaseTutorial()) {
     FingerFollower(m_run, m_hand).Step();
+    if (!TutorialMgr::InBaseTutorial()) m_diary.Note("finish", "Tutorial");
     return;
   }
   for (const std::string_view exit : kExits) {
     if (TryPress(exit)) break;
   }
-  m_run.Wait(kQuickTapTime);
+  m_run.Wait(kTapTime);
 }
 
 bool Navigator::TryPress(std::string_view path) {
@@ -109,13 +112,14 @@ bool Navigator::PressInScene(const Node& node) {
 bool Navigator::OpenUpgradeWindow(AreaType area) { return PressInScene(ModelOf(area)); }
 
 void Navigator::TapForklifts() {
-  bool tapped = false;
-  for (const ForkliftView* forklift : Scene::Root().GetComponentsInChildren<ForkliftView>()) {
-    if (!m_hand.TryTap(forklift->GetNode())) continue;
-    tapped = true;
-    m_run.Wait(kQuickTapTime);
+  m_hand.Look(NodePath::Get("Stations/Station1"));
+  const auto forklifts = Scene::Root().GetComponentsInChildren<ForkliftView>();
+  for (const double end = Time::UnscaledNow() + kTappingTime; Time::UnscaledNow() < end && IsClear();) {
+    for (const ForkliftView* forklift : forklifts) {
+      m_hand.TryTap(forklift->GetNode());
+      m_run.Wait(kQuickTapTime);
+    }
   }
-  if (!tapped) m_hand.Look(ModelOf(AreaType::Machine));
 }
 
 void Navigator::NoteMiss(std::string_view path) {

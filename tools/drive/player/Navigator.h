@@ -28,7 +28,7 @@ class Navigator {
   // Drag the view there if need be.
   bool PressInScene(std::string_view path);
   bool OpenUpgradeWindow(AreaType area);
-  // Taps those in sight, or else goes to look for them.
+  // Goes to the stations, and for some seconds taps every forklift that comes into sight.
   void TapForklifts();
 
  private:

@@ -25,10 +25,17 @@ constexpr double kRestTime = 2;
 constexpr double kReportTime = 10;
 // The site is further away than the trains, so an order gets about this share of the usual deliveries.
 constexpr double kSiteRateShare = 0.8;
+// Of an order's time.
+constexpr float kFirstDeliveriesShare = 0.15f;
 
 bool IsWithinReach(const OrderInfo& order, const ChainGauge& gauge) {
   return order.Rarity() == OrderRarity::Normal ||
          gauge.BricksPerSecond() * kSiteRateShare * order.TargetTime() >= order.Target();
+}
+
+bool IsBehind(const OrderInfo& order) {
+  const float timeUsed = 1 - order.GetTimeProgress();
+  return timeUsed > kFirstDeliveriesShare && order.GetProgress() < timeUsed;
 }
 
 std::string NameOf(const OrderInfo& order) {
@@ -135,6 +142,8 @@ void Player::TendOrder() {
     answer("DoOrder/Btn_Notime", "layout/Btn_Refresh", "fail");
   } else if (order.State() == OrderState::Idle && IsWithinReach(order, m_gauge)) {
     answer("No_bld/Canvas/bg/btn", "Btn_Accept", "accept");
+  } else if (order.State() == OrderState::Doing && IsBehind(order)) {
+    m_navigator.TapForklifts();
   }
 }
 

@@ -14,12 +14,13 @@
 namespace pebblor {
 namespace {
 
-// How much more a skill that raises the income counts than one that only helps.
+// How much more a skill that earns gold or diamonds counts than one that only helps.
 constexpr float kEarningWeight = 4;
 
 bool Earns(ManagerCardSkill skill) {
   using enum ManagerCardSkill;
-  return skill == BrickPrice || skill == ForkliftCapacity || skill == Capacity || skill == Efficient;
+  return skill == BrickPrice || skill == ForkliftCapacity || skill == Capacity || skill == Efficient ||
+ skill == OrderExtension;
 }
 
 // 0 for no card, and for one that cannot work.

@@ -19,13 +19,13 @@ constexpr int kSiteCount = 6;
 
 // What is left of a gain in a link that does not hold the chain up.
 constexpr double kSlackShare = 0.2;
-// Every level is a step towards the next tier, and may be one towards a mission's reward.
-constexpr double kLevelGain = 0.004;
+// Shared among the levels that are still missing for the next tier.
+constexpr double kTierGain = 0.3;
 constexpr double kMissionGain = 0.08;
 constexpr double kResearchGain = 0.08;
 constexpr double kSiteGain = 0.3;
 constexpr double kRigGain = 0.6;
-constexpr double kWorldGain = 1;
+constexpr double kWorldGain = 3;
 
 // The link that a stat speeds up, if it is in the chain, and the share of that link's work that it bears on.
 struct Effect {
@@ -73,6 +73,12 @@ bool IsAskedFor(MissionType type) {
   });
 }
 
+int LevelsLeft(const AreaInfo& area) {
+  int left = 0;
+  for (const auto& record : area.Records()) left += record->MaxLv() - record->Lv();
+  return left;
+}
+
 Wish WishFor(const BaseDataInfo& record, ChainLink bottleneck) {
   const StatRule rule = RuleOf(record.Stat());
   const Effect effect = std::visit([](auto stat) { return EffectOf(stat); }, record.Stat());
@@ -84,7 +90,8 @@ Wish WishFor(const BaseDataInfo& record, ChainLink bottleneck) {
           .name = Format("{0} {1} {2}", EnumName(record.Area().Type()), stat, record.Lv() + 1),
           .cost = record.GetCost(),
           .gain = growth * effect.share * Weight(effect.link, bottleneck) +
-                  (IsAskedFor(rule.mission) ? kMissionGain : kLevelGain)};
+                  kTierGain / LevelsLeft(record.Area()) +
+(IsAskedFor(rule.mission) ? kMissionGain : 0)};
 }
 
 void AddLevels(std::vector<Wish>& wishes, AreaType area, ChainLink bottleneck) {
