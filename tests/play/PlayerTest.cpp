@@ -23,9 +23,9 @@ class PlayerTest : public GameTest {
 
 TEST_F(PlayerTest, PlaysFromTheLoadingScreenToTheSecondWorld) {
   Run("fps 20\n play 600");
-  EXPECT_THAT(Deeds(), IsSupersetOf({"finish Tutorial", "buy Machine ForkliftCount 2", "buy Sand TruckCount 2",
-                                     "claim Missions", "claim Normal order", "claim Research 1000", "claim Gift chest",
-                                     "hire Bolo"}));
+  EXPECT_THAT(Deeds(),
+              IsSupersetOf({"finish Tutorial", "buy Machine ForkliftCount 2", "buy Sand TruckCount 2", "claim Missions",
+                            "claim Normal order", "claim Research 1000", "claim Gift chest", "hire Bolo"}));
 
   // It takes over among open windows, with the earnings of a night waiting.
   Run("open SettingWindow\n open LanguageWindow\n away 30000\n diamonds 2000\n gold 1000000\n play 1500");

@@ -20,7 +20,7 @@ constexpr float kEarningWeight = 4;
 bool Earns(ManagerCardSkill skill) {
   using enum ManagerCardSkill;
   return skill == BrickPrice || skill == ForkliftCapacity || skill == Capacity || skill == Efficient ||
- skill == OrderExtension;
+         skill == OrderExtension;
 }
 
 // 0 for no card, and for one that cannot work.

@@ -89,9 +89,8 @@ Wish WishFor(const BaseDataInfo& record, ChainLink bottleneck) {
   return {.item = &record,
           .name = Format("{0} {1} {2}", EnumName(record.Area().Type()), stat, record.Lv() + 1),
           .cost = record.GetCost(),
-          .gain = growth * effect.share * Weight(effect.link, bottleneck) +
-                  kTierGain / LevelsLeft(record.Area()) +
-(IsAskedFor(rule.mission) ? kMissionGain : 0)};
+          .gain = growth * effect.share * Weight(effect.link, bottleneck) + kTierGain / LevelsLeft(record.Area()) +
+                  (IsAskedFor(rule.mission) ? kMissionGain : 0)};
 }
 
 void AddLevels(std::vector<Wish>& wishes, AreaType area, ChainLink bottleneck) {
