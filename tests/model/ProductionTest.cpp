@@ -61,12 +61,12 @@ TEST_F(ProductionTest, EstimatesAndSales) {
                                 {"1_BrickPrice", 3},
                                 {"1_ForkliftCount", 3},
                                 {"1_ForkliftCapacity", 5},
-                                {"1_ForkliftSpeed", 41}}) {
+                                {"1_ForkliftSpeed", 21}}) {
     LocalSave::SetInt(key, lv);
   }
   Start();
   EXPECT_NEAR(MachineMgr::Instance().GetSecondIncome(), 6 * 2 * 1.8, 1e-4);
-  EXPECT_FLOAT_EQ(Machine().GetSecondBrick(), 3.75f);
+  EXPECT_FLOAT_EQ(Machine().GetSecondBrick(), 3 * 10 * 2 / (20 * 0.9f));
 
   EXPECT_EQ(OfficeMgr::Instance().Gain(10), 60);
   QelAdMgr::Instance().RemoveAds(RemoveADType::Plus);
