@@ -55,12 +55,4 @@ function anim.onTrigger(trigger, clip)
   }
 end
 
--- A whole Animator that plays `clip` while `flag` is set, and eases back to rest when it is cleared.
-function anim.whileSet(flag, clip)
-  return {
-    clips = { Idle = {}, [flag] = clip },
-    transitions = { { "Idle", flag, when = flag }, { flag, "Idle", unless = flag, blend = 0.2 } },
-  }
-end
-
 return anim

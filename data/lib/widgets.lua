@@ -402,13 +402,6 @@ function ui.world(args)
   return with(node, { Rect = { size = { own.w, own.h } } })
 end
 
--- A world canvas with an outlined [label] "Text": text or value, font.
-function ui.worldLabel(args)
-  local node = with(args, { "Canvas", w = 300, h = 60, font = 34 })
-  local font = take(node, "font").font
-  return ui.world(behind(node, caption(node, { font = font, outline = true, wrap = false, inset = 0 })))
-end
-
 -- A world canvas that is a small bar, with its [fill] "imgFill": color.
 function ui.worldBar(args)
   local node = with(args, { "Canvas", w = 84, h = 22, color = ui.green })

@@ -33,7 +33,7 @@ Node* ObjectPool::Get(std::string_view folder, std::string_view name, Node* pare
 }
 
 void ObjectPool::Recycle(Node& object, bool resetParent) {
-  m_poolDic[object.Name()].push_back({&object, object.Lifetime()});
+  m_poolDic[object.Name()].emplace_back(&object);
   if (resetParent) object.SetParent(&PoolTrans());
   object.SetActive(false);
 }
@@ -48,9 +48,9 @@ void ObjectPool::PlayFx(std::string_view fxName, float time, Vec3 position, Vec3
 
 Node* ObjectPool::TakeIdle(const std::string& key) {
   for (auto& list = m_poolDic[key]; !list.empty();) {
-    const Idle idle = std::move(list.front());
+    Node* idle = list.front().Get();
     list.pop_front();
-    if (!idle.lifetime.expired()) return idle.object;
+    if (idle) return idle;
   }
   return nullptr;
 }

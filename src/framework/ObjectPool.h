@@ -8,6 +8,7 @@
 
 #include "framework/Singleton.h"
 #include "platform/base/Math.h"
+#include "platform/core/Watched.h"
 
 namespace pebblor {
 
@@ -33,15 +34,10 @@ class ObjectPool : public Singleton<ObjectPool> {
   void PlayFx(std::string_view fxName, float time, Vec3 position, Vec3 scale = Vec3(1));
 
  private:
-  struct Idle {
-    Node* object;
-    // An object that kept its parent may be destroyed with it.
-    std::weak_ptr<void> lifetime;
-  };
-
   Node* TakeIdle(const std::string& key);
 
-  std::map<std::string, std::deque<Idle>> m_poolDic;
+  // An object that kept its parent may be destroyed with it.
+  std::map<std::string, std::deque<Watched<Node>>> m_poolDic;
   Node* m_poolTrans = nullptr;
 };
 

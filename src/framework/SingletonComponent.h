@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/base/Log.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Watched.h"
 
 namespace pebblor {
 
@@ -15,13 +15,12 @@ class SingletonComponent : public Component {
  public:
   // The one in the scene, or a new one on a node named after the class.
   static T& Instance() {
-    Held& held = Registry::Get<Held>();
-    if (held.lifetime.expired()) {
-      T* found = Scene::FindActive<T>();
-      held.component = found ? found : &Node::Create(std::string(ClassName<T>())).AddComponent<T>();
-      held.lifetime = held.component->GetNode().Lifetime();
-    }
-    return *held.component;
+    auto& held = Registry::Get<Watched<T>>();
+    if (T* component = held.Get()) return *component;
+    T* found = Scene::FindActive<T>();
+    T& component = found ? *found : Node::Create(std::string(ClassName<T>())).AddComponent<T>();
+    held = &component;
+    return component;
   }
 
  protected:
@@ -31,12 +30,6 @@ class SingletonComponent : public Component {
     GetNode().Destroy();
     Log::Warning("has instance destory {}", ClassName<T>());
   }
-
- private:
-  struct Held {
-    T* component = nullptr;
-    std::weak_ptr<void> lifetime;
-  };
 };
 
 }  // namespace pebblor

@@ -86,7 +86,6 @@ void CameraCtrl::SetCameraLookPos(Vec3 pos, Action action) {
 
 void CameraCtrl::LookAtTarget(const Node* target, float cameraSize) {
   m_targetTr = target;
-  m_targetLifetime = target ? target->Lifetime() : std::weak_ptr<void>();
   ZoomTo(cameraSize);
 }
 
@@ -116,7 +115,7 @@ void CameraCtrl::PlayUpgradeEffect(Vec3 pos) {
 
 void CameraCtrl::ClickObj(Node& go, bool ignoreUI, bool isMissionTip) {
   if (!AcceptsTap(ignoreUI)) return;
-  m_targetLifetime.reset();
+  m_targetTr = nullptr;
 
   const std::string& tag = go.Tag();
   if (const auto area = AreaOfTag(tag)) {
@@ -183,7 +182,7 @@ void CameraCtrl::CtrlUp() { m_inHoldDown = false; }
 
 // What it followed has gone back to the pool, and where it was heading is in the other world.
 void CameraCtrl::WorldChange() {
-  m_targetLifetime.reset();
+  m_targetTr = nullptr;
   Tween::KillAll(GetNode());
   m_velocity = Vec3(0);
   m_targetPos = m_defaultPos;

@@ -4,6 +4,7 @@
 
 #include "framework/SingletonComponent.h"
 #include "framework/bus/Send.h"
+#include "platform/core/Watched.h"
 #include "platform/motion/Tween.h"
 
 namespace pebblor {
@@ -26,7 +27,7 @@ class CameraCtrl : public SingletonComponent<CameraCtrl> {
   // Zooms, and follows `target` until the next tap that counts or change of world. Null stops following.
   void LookAtTarget(const Node* target, float cameraSize);
   // What it follows, or null.
-  const Node* Target() const { return m_targetLifetime.expired() ? nullptr : m_targetTr; }
+  const Node* Target() const { return m_targetTr.Get(); }
   // Zooms out and puts `pos` in the part of the view that an upgrade window leaves free.
   void LookToBuild(Vec3 pos);
   // One zoom step, outwards with `add`.
@@ -57,8 +58,7 @@ class CameraCtrl : public SingletonComponent<CameraCtrl> {
   Vec3 m_targetPos{0};
   Vec3 m_velocity{0};
   Tween m_tweener;
-  const Node* m_targetTr = nullptr;
-  std::weak_ptr<void> m_targetLifetime;
+  Watched<const Node> m_targetTr;
 
   Vec2 m_downPoint{0};
   Vec3 m_lastPos{0};

@@ -2,7 +2,6 @@
 
 #include "model/areas/AreaTypes.h"
 #include "model/boosts/BoostTypes.h"
-#include "model/research/ResearchTypes.h"
 #include "platform/core/Registry.h"
 
 namespace pebblor {
@@ -21,8 +20,6 @@ class SceneScreens {
   virtual void OpenUpgradeWindow(AreaType area, bool isMissionTip) = 0;
   // The order on offer or under way, for that house or road.
   virtual void OpenOrderWindow(const BaseAreaBuilding* building) = 0;
-  // The research tree of that area, at the entry with that skill.
-  virtual void OpenResearchWindow(ResearchArea area, ResearchSkillType skill) = 0;
   virtual void OpenFlyRewardWindow(FlyRewardType type) = 0;
   // The window hides the pickup when it is done with it.
   virtual void OpenRandomRewardWindow(RandomRewardView& pickup) = 0;

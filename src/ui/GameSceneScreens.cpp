@@ -1,7 +1,6 @@
 #include "ui/GameSceneScreens.h"
 
 #include "ui/orders/OrderWindow.h"
-#include "ui/research/ResearchWindow.h"
 #include "ui/rewards/FlyRewardWindow.h"
 #include "ui/rewards/RandomRewardWindow.h"
 #include "ui/upgrade/BaseUpgradeWindow.h"
@@ -14,10 +13,6 @@ void GameSceneScreens::OpenUpgradeWindow(AreaType area, bool isMissionTip) {
 
 void GameSceneScreens::OpenOrderWindow(const BaseAreaBuilding* building) {
   OrderWindow::Instance().OpenWindow(building);
-}
-
-void GameSceneScreens::OpenResearchWindow(ResearchArea area, ResearchSkillType skill) {
-  ResearchWindow::OpenWindow(area, skill);
 }
 
 void GameSceneScreens::OpenFlyRewardWindow(FlyRewardType type) { FlyRewardWindow::OpenWindow(type); }

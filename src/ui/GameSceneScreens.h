@@ -9,7 +9,6 @@ class GameSceneScreens : public SceneScreens {
  public:
   void OpenUpgradeWindow(AreaType area, bool isMissionTip) override;
   void OpenOrderWindow(const BaseAreaBuilding* building) override;
-  void OpenResearchWindow(ResearchArea area, ResearchSkillType skill) override;
   void OpenFlyRewardWindow(FlyRewardType type) override;
   void OpenRandomRewardWindow(RandomRewardView& pickup) override;
 };

@@ -106,8 +106,8 @@ TEST_F(AnimatorTest, ACopyMadeInMotionKeepsTheRestPose) {
 
 TEST_F(AnimatorTest, TheCommonClipsMoveTheirNode) {
   for (const std::string clip : {"pulse(2, 1)", "spin({ 0, 360, 0 }, 1)", "pop(2, 1)", "shake(10, 1, 2)"}) {
-    Make("anim.whileSet('On', anim." + clip + ")");
-    animator->SetBool("On", true);
+    Make("anim.onTrigger('On', anim." + clip + ")");
+    animator->SetTrigger("On");
     Wait(0.3f);
     EXPECT_NE(node->WorldMatrix(), Mat4(1)) << clip;
   }

@@ -21,6 +21,7 @@ std::vector<std::string> TakeSteps() { return std::exchange(Registry::Get<Steps>
 class Probe : public Component {
  public:
   Action onUpdate;
+  Action onFocus;
 
  private:
   void Note(const char* step) { Registry::Get<Steps>().taken.push_back(GetNode().Name() + ' ' + step); }
@@ -29,7 +30,10 @@ class Probe : public Component {
   void OnFirstFrame() override { Note("first"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
-  void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
+  void OnFocus(bool focused) override {
+    Note(focused ? "focus" : "blur");
+    if (onFocus) onFocus();
+  }
   void OnQuit() override { Note("quit"); }
   void OnUpdate() override {
     Note("update");
@@ -88,6 +92,16 @@ TEST_F(NodeTest, AnUpdateMayDestroyAddAndThrow) {
               ElementsAre("a first", "b first", "c first", "a update", "a disable", "a destroy", "b disable",
                           "b destroy", "new create", "new enable", "c update", "new first", "c update", "new update"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing")));
+}
+
+TEST_F(NodeTest, WhatIsDestroyedAsFocusChangesHearsNoMore) {
+  Probe& first = Node::Create("a").AddComponent<Probe>();
+  Probe& second = Node::Create("b").AddComponent<Probe>();
+  first.onFocus = [&] { second.GetNode().Destroy(); };
+  TakeSteps();
+
+  Engine::Current().SetFocus(false);
+  EXPECT_THAT(TakeSteps(), ElementsAre("a blur", "b disable", "b destroy"));
 }
 
 TEST_F(NodeTest, SpaceIsLeftHandedAndTurnsZThenXThenY) {

@@ -94,6 +94,7 @@ void Hand::Pinch(bool together) {
     m_run.Frame();
   };
   feed(Input::FeedTouchDown, 0);
+  // The fingers then rest for twice as long, which the camera takes as more of the same pinch.
   for (int frame = 1; frame <= 3 * kGestureFrames; ++frame) feed(Input::FeedTouchMove, Progress(frame, kGestureFrames));
   feed(Input::FeedTouchUp, 1);
 }

@@ -17,8 +17,9 @@ void CheckPlaces(const Node& parent) {
   for (const Node& node : parent.Children()) {
     if (!node.ActiveSelf()) continue;
     const Vec4 corner = node.WorldMatrix() * Vec4(1);
-    if (!std::isfinite(corner.x + corner.y + corner.z))
+    if (!std::isfinite(corner.x + corner.y + corner.z)) {
       throw DriveError(node.Path() + " is at a place that is not a number");
+    }
     CheckPlaces(node);
   }
 }

@@ -28,7 +28,7 @@ bool RunScript(Driver& driver, std::istream& script) {
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     try {
-      if (const auto answer = driver.Execute(line)) std::cout << *answer << std::endl;
+      if (const auto answer = driver.Execute(line)) std::cout << *answer << '\n' << std::flush;
     } catch (const std::exception& error) {
       std::cerr << "line " << number << ": " << line << ": " << error.what() << '\n';
       return false;

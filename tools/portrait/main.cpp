@@ -52,8 +52,9 @@ std::vector<Facet> FacetsOf(Node& subject) {
       for (const Mesh::Face& face : chunk.faces) {
         const Vec3 normal = node.Rotation() * normalize(face.normal);
         Facet facet{{}, toView * normal, Shade(chunk.vertices[face.corners[0]], normal)};
-        for (const auto corner : face.corners)
+        for (const auto corner : face.corners) {
           facet.corners.push_back(toView * node.ToWorld(chunk.vertices[corner].position));
+        }
         if (facet.normal.z < 0) facets.push_back(std::move(facet));
       }
     }

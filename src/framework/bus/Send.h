@@ -90,8 +90,8 @@ class Send {
 
 // An object's registrations with the bus. A handler takes no parameters, or the leading values of the message:
 //
-//   m_listeners.Add(SendType::ProductItem, this, &MachineCtrl::ProductItem);  // void ProductItem(int station, int
-//   line)
+//   void ProductItem(int station, int line);
+//   m_listeners.Add(SendType::ProductItem, this, &MachineCtrl::ProductItem);
 //
 // Once this is destroyed its handlers are never called, not even by a send under way.
 class Listeners {

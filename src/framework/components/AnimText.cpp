@@ -11,8 +11,9 @@ void AnimText::SetTarget(int value) {
   m_targetValue = value;
   m_lastValue = m_curValue;
   m_curAnimTime = 0;
-  if (std::exchange(m_skipAnim, false) || std::abs(static_cast<double>(value) - m_curValue) <= kSkipNumLimit)
+  if (std::exchange(m_skipAnim, false) || std::abs(static_cast<double>(value) - m_curValue) <= kSkipNumLimit) {
     Show(value);
+  }
 }
 
 void AnimText::OnUpdate() {

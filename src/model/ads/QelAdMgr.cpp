@@ -42,8 +42,9 @@ void QelAdMgr::Init() {
 void QelAdMgr::Update() {
   if (AdsRemoved() || TutorialMgr::InBaseTutorial() || Screens::Instance().IsInterADWindowActive()) return;
   UpdateInterTimer();
-  if (!m_showBanner && GameStateMgr::Instance().CurState() != GameState::Loading && m_bannerTimer.Tick())
+  if (!m_showBanner && GameStateMgr::Instance().CurState() != GameState::Loading && m_bannerTimer.Tick()) {
     ShowBannerAD();
+  }
 }
 
 void QelAdMgr::ShowRewardAD(std::string_view adType, Action doneCallBack) {

@@ -65,8 +65,9 @@ void BaseAreaMgr::MgrCardAssignChange(ManagerCardType cardType) {
 
 void BaseAreaMgr::ResearchUnlock(ResearchArea researchArea) {
   AreaInfo* area = CurInfo();
-  if (area && std::ranges::count(area->Rule().research, researchArea, &ResearchBonus::area) > 0)
+  if (area && std::ranges::count(area->Rule().research, researchArea, &ResearchBonus::area) > 0) {
     area->RefreshResearch();
+  }
 }
 
 }  // namespace pebblor

@@ -17,7 +17,6 @@ class MissionInfo {
  public:
   MissionInfo(MissionGroup& group, int missionIndex);
 
-  int MissionIndex() const { return m_missionIndex; }
   MissionType Type() const { return m_type; }
   MissionState State() const { return m_missionState; }
   bool IsFixed() const { return m_missionData != nullptr; }

@@ -12,8 +12,9 @@ std::vector<ResearchInfo*> ResearchAreaGroup::GetInfoList(int step) const {
 
 float ResearchAreaGroup::GetProfit(ResearchSkillType skill) const {
   float profit = 0;
-  for (const ResearchInfo* info : m_stepDic | std::views::values | std::views::join)
+  for (const ResearchInfo* info : m_stepDic | std::views::values | std::views::join) {
     profit += info->GetSkilProfit(skill);
+  }
   return profit;
 }
 
@@ -45,8 +46,9 @@ void ResearchGroup::RefreshState() {
   if (m_curResearch && m_curResearch->IsUnlock()) m_curResearch = nullptr;
   for (ResearchInfo& info : m_infos) {
     info.RefrshState();
-    if (info.State() == ResearchState::Researching || info.State() == ResearchState::ResearchComplete)
+    if (info.State() == ResearchState::Researching || info.State() == ResearchState::ResearchComplete) {
       SetResearch(info);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
@@ -20,12 +21,22 @@ constexpr int kChannelCount = 16;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a line for each step of its search. The game says so itself, once.
+void SilenceAlsa() {
+  using Handler = decltype(&IgnoreAlsaError);
+  const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 // The mixer, open for as long as this lives.
 class Audio::Device {
  public:
   static std::unique_ptr<Device> Open() {
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     auto device = std::make_unique<Device>();
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return nullptr;

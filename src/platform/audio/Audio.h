@@ -38,8 +38,6 @@ class Audio {
 
   // Takes the place of what was looping; null stops it.
   void PlayLoop(const AudioClip* clip);
-  const AudioClip* Loop() const { return m_loop; }
-  float LoopVolume() const { return m_loopVolume; }
   void SetLoopVolume(float volume);
 
   // Every effect, whether or not it can be heard.

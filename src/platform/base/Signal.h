@@ -53,9 +53,6 @@ class Signal {
   }
   // Listens for the signal's whole life: for an owner that lives as long as the signal does.
   void AddListener(Listener listener) { Append(std::move(listener)); }
-  void RemoveAllListeners() {
-    for (const auto& slot : m_slots) slot->connected = false;
-  }
 
   void operator()(Args... args) {
     const Calling calling(m_depth);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -70,7 +71,11 @@ void Props::Read(int& out) const {
   Require(out == number, *this, "a whole number");
 }
 
-void Props::Read(float& out) const { out = static_cast<float>(As<double>()); }
+void Props::Read(float& out) const {
+  const auto number = As<double>();
+  Require(std::abs(number) <= std::numeric_limits<float>::max(), *this, "a smaller number");
+  out = static_cast<float>(number);
+}
 
 void Props::Read(double& out) const {
   Require(IsNumber(), *this, "a number");

@@ -49,7 +49,7 @@ class Props {
   T Get(std::string_view key) const;
   template <class T>
   T Get(std::string_view key, T fallback) const {
-    return Has(key) ? Get<T>(key) : fallback;
+    return Has(key) ? Get<T>(key) : std::move(fallback);
   }
   std::string Get(std::string_view key, const char* fallback) const { return Get<std::string>(key, fallback); }
   // The value that the field's text names among `choices`; the first choice for a missing field.

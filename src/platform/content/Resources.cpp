@@ -48,8 +48,9 @@ fs::path FindDataDir() {
 
 std::optional<fs::path> Locate(std::string_view path) {
   const fs::path relative(path);
-  if (relative.is_absolute() || std::find(relative.begin(), relative.end(), "..") != relative.end())
+  if (relative.is_absolute() || std::find(relative.begin(), relative.end(), "..") != relative.end()) {
     return std::nullopt;
+  }
   fs::path file = Engine::Current().Options().dataDir / relative;
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;

@@ -29,8 +29,9 @@ class Component {
   RoutineHandle StartRoutine(Routine routine);
 
  protected:
-  // Takes the values that a template gives it, before any step below. The node's children do not exist yet.
-  virtual void Load(const Props& /*props*/) {}
+  // Takes the values that a template gives it, before any step below. The node's children do not exist yet. A class
+  // that does not override it takes none.
+  virtual void Load(const Props& props) { props.Expect({}); }
   // In a copy of a live node, after Load: takes what has changed on `original`, which is of the same class.
   virtual void CopyState(const Component& /*original*/) {}
 

@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "platform/base/StartError.h"
 #include "platform/content/Template.h"
 #include "platform/core/Routines.h"
 #include "platform/core/Scene.h"
@@ -26,7 +25,7 @@ Engine::Engine(EngineOptions options) : m_options(std::move(options)) {
   s_current = this;
   try {
     m_store = std::make_unique<KeyValueStore>(m_options.saveDir);
-  } catch (const StartError&) {
+  } catch (...) {
     s_current = nullptr;
     throw;
   }

@@ -1,6 +1,7 @@
 #include "platform/core/Node.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/base/Log.h"
 #include "platform/core/Guarded.h"
@@ -29,6 +30,7 @@ Node& Node::Create(std::string name, Node* parent) {
 Node::~Node() = default;
 
 Node& Node::Clone(Node* parent) const {
+  assert(!parent || !parent->IsWithin(*this));
   Node& copy = (parent ? *parent : Scene::Root()).AddChild(m_name + "(Clone)");
   CopyInto(copy);
   copy.RefreshActive();

@@ -25,6 +25,7 @@ class Node {
 
   // A copy of the node and all below it, named with "(Clone)" added, last among the children of `parent`. Nodes keep
   // their present state and local placement; components start from their template values and Component::CopyState.
+  // `parent` must not lie within this node.
   Node& Clone(Node* parent) const;
   // Leaves the scene at once. The memory stays valid until the end of the frame.
   void Destroy();
@@ -36,7 +37,6 @@ class Node {
   // The names from the top of the scene down to this node, joined by slashes.
   std::string Path() const;
   const std::string& Tag() const { return m_tag; }
-  void SetTag(std::string tag) { m_tag = std::move(tag); }
   int Layer() const { return m_layer; }
   void SetLayer(int layer) { m_layer = layer; }
 
@@ -76,6 +76,9 @@ class Node {
   T& AddMissingComponent();
   template <class T>
   T* GetComponent() const;
+  // Null too when that component is not active.
+  template <class T>
+  T* GetActiveComponent() const;
   // Both look at this node first, and at inactive nodes too.
   template <class T>
   T* GetComponentInParents() const;
@@ -189,6 +192,12 @@ T* Node::GetComponent() const {
     if (T* match = dynamic_cast<T*>(component.get())) return match;
   }
   return nullptr;
+}
+
+template <class T>
+T* Node::GetActiveComponent() const {
+  T* component = GetComponent<T>();
+  return component && component->IsActive() ? component : nullptr;
 }
 
 template <class T>

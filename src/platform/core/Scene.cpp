@@ -17,11 +17,16 @@ void Scene::RunUpdates() {
 }
 
 void Scene::NotifyFocus(bool focused) {
-  for (Component* component : ActiveComponents()) Guarded([&] { component->OnFocus(focused); });
+  for (Component* component : ActiveComponents()) {
+    // An earlier one may have hidden or destroyed it.
+    if (component->IsActive()) Guarded([&] { component->OnFocus(focused); });
+  }
 }
 
 void Scene::NotifyQuit() {
-  for (Component* component : ActiveComponents()) Guarded([&] { component->OnQuit(); });
+  for (Component* component : ActiveComponents()) {
+    if (component->IsActive()) Guarded([&] { component->OnQuit(); });
+  }
 }
 
 void Scene::FreeDestroyed() {

@@ -16,7 +16,6 @@ float Time::UnscaledDelta() { return Registry::Get<Time>().m_unscaledDelta; }
 double Time::Now() { return Registry::Get<Time>().m_now; }
 double Time::UnscaledNow() { return Registry::Get<Time>().m_unscaledNow; }
 std::uint64_t Time::Frame() { return Registry::Get<Time>().m_frame; }
-float Time::Scale() { return Registry::Get<Time>().m_scale; }
 void Time::SetScale(float scale) { Registry::Get<Time>().m_scale = scale; }
 
 void Time::Advance(float seconds) {

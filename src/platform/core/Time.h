@@ -14,7 +14,6 @@ class Time {
   static double UnscaledNow();
   static std::uint64_t Frame();
 
-  static float Scale();
   static void SetScale(float scale);
 
  private:

@@ -68,8 +68,9 @@ void Context::Open(const std::string& title) {
   m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize, kFirstSize,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (m_window) m_context = SDL_GL_CreateContext(m_window);
-  if (!m_context)
+  if (!m_context) {
     throw StartError(std::string("The game needs OpenGL ES 3, which is not available: ") + SDL_GetError());
+  }
 }
 
 }  // namespace pebblor::gl

@@ -16,12 +16,6 @@
 namespace pebblor::Picking {
 namespace {
 
-template <class T>
-T* ActiveOn(const Node& node) {
-  T* component = node.GetComponent<T>();
-  return component && component->IsActive() ? component : nullptr;
-}
-
 bool Covers(const Node& node, Vec3 point, float reach = 0) {
   const auto* rect = node.GetComponent<RectTransform>();
   if (!rect) return false;
@@ -30,15 +24,15 @@ bool Covers(const Node& node, Vec3 point, float reach = 0) {
 }
 
 bool StopsPointer(const Node& node, Vec3 point) {
-  if (const auto* target = ActiveOn<PointerTarget>(node)) return Covers(node, point, target->Reach());
-  const auto* graphic = ActiveOn<Graphic>(node);
+  if (const auto* target = node.GetActiveComponent<PointerTarget>()) return Covers(node, point, target->Reach());
+  const auto* graphic = node.GetActiveComponent<Graphic>();
   return ((graphic && graphic->BlocksPointer()) || node.GetComponent<ScrollView>()) && Covers(node, point);
 }
 
 Node* TopmostIn(Node& node, Vec3 point) {
   if (!node.ActiveSelf() || node.WorldScale().x == 0 || node.WorldScale().y == 0) return nullptr;
-  if (const auto* group = ActiveOn<CanvasGroup>(node); group && !group->BlocksPointer()) return nullptr;
-  if (ActiveOn<RectMask>(node) && !Covers(node, point)) return nullptr;
+  if (const auto* group = node.GetActiveComponent<CanvasGroup>(); group && !group->BlocksPointer()) return nullptr;
+  if (node.GetActiveComponent<RectMask>() && !Covers(node, point)) return nullptr;
   for (Node& child : std::views::reverse(node.Children())) {
     if (Node* hit = TopmostIn(child, point)) return hit;
   }
@@ -57,7 +51,7 @@ Node* InterfaceAt(Vec2 screenPoint) {
 
 PointerTarget* ControlOf(const Node* hit) {
   for (; hit; hit = hit->Parent()) {
-    if (auto* target = ActiveOn<PointerTarget>(*hit)) return target;
+    if (auto* target = hit->GetActiveComponent<PointerTarget>()) return target;
   }
   return nullptr;
 }

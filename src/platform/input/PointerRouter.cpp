@@ -36,18 +36,18 @@ void PointerRouter::Press(Vec2 point) {
   if (Node* hit = Picking::InterfaceAt(point)) {
     PressInterface(*hit);
   } else if (Node* collider = Picking::ColliderAt(point)) {
-    m_collider = {collider, collider->Lifetime()};
+    m_collider = collider;
     collider->NotifyPress();
   }
 }
 
 void PointerRouter::PressInterface(Node& hit) {
   if (ScrollView* list = ListAround(&hit)) {
-    m_list = {list, list->GetNode().Lifetime()};
+    m_list = list;
     if (list->Catch()) return;
   }
   if (PointerTarget* control = Picking::ControlOf(&hit)) {
-    m_control = {control, control->GetNode().Lifetime()};
+    m_control = control;
     Guarded([control] { control->OnPointerDown(); });
   }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/base/Math.h"
+#include "platform/core/Watched.h"
 
 namespace pebblor {
 
@@ -22,15 +21,6 @@ class PointerRouter {
   static void Wheel(Vec2 point, float notches);
 
  private:
-  // A pointer that turns null when the node it belongs to is destroyed.
-  template <class T>
-  struct Watched {
-    T* object = nullptr;
-    std::weak_ptr<void> lifetime;
-
-    T* Get() const { return lifetime.expired() ? nullptr : object; }
-  };
-
   void PressInterface(Node& hit);
   void ReleaseControl();
 

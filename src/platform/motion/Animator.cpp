@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/ActiveSet.h"
-#include "platform/core/Guarded.h"
 #include "platform/core/Node.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
@@ -59,8 +58,6 @@ void Animator::SetBool(std::string_view name, bool value) {
   m_flags = value ? m_flags | mask : m_flags & ~mask;
 }
 
-bool Animator::GetBool(std::string_view name) const { return m_graph && m_flags & m_graph->FlagMask(name); }
-
 void Animator::Reset() {
   m_flags = 0;
   if (m_graph) Rewind();
@@ -86,7 +83,7 @@ std::string_view Animator::State() const { return m_graph ? std::string_view(Cur
 const AnimationClip& Animator::CurClip() const { return m_graph->clips[m_state]; }
 
 void Animator::StepAll() {
-  Playing().ForEach([seconds = Time::Delta()](Animator& animator) { Guarded([&] { animator.Step(seconds); }); });
+  Playing().ForEach([seconds = Time::Delta()](Animator& animator) { animator.Step(seconds); });
 }
 
 // Goes from one event, exit time or end of a pass to the next, so that a long frame does what many short ones would.

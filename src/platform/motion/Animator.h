@@ -40,7 +40,6 @@ class Animator : public Component {
 
   // A name that no transition uses is ignored. A trigger stays set until a transition takes it.
   void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
   void SetTrigger(std::string_view name) { SetBool(name, true); }
 
   float Speed() const { return m_speed; }

@@ -103,9 +103,7 @@ AnimationClip ReadClip(const std::string& name, const Props& props, std::vector<
   props.Expect({"length", "loop", "ease", "events"});
   AnimationClip clip{name};
   for (const Props& item : props.Items()) ReadTracks(item, ReadEase(props["ease"], Ease::Linear), clip, channels);
-  if (props.Has("events")) {
-    for (const Props& item : props["events"].Items()) clip.markers.push_back(ReadMarker(item));
-  }
+  for (const Props& item : props["events"].Items()) clip.markers.push_back(ReadMarker(item));
   std::ranges::stable_sort(clip.markers, {}, &AnimationClip::Marker::time);
   const float lastEvent = clip.markers.empty() ? 0 : clip.markers.back().time;
   clip.length = props.Get("length", std::max(clip.length, lastEvent));
@@ -160,15 +158,11 @@ Vec4 AnimationTrack::Sample(float time) const {
 
 AnimatorGraph::AnimatorGraph(const Props& props) {
   if (props.Has("clip")) clips.push_back(ReadClip("clip", props["clip"], channels));
-  if (props.Has("clips")) {
-    for (const auto& [name, clip] : props["clips"].Fields()) clips.push_back(ReadClip(name, clip, channels));
-  }
+  for (const auto& [name, clip] : props["clips"].Fields()) clips.push_back(ReadClip(name, clip, channels));
   if (clips.empty()) clips.emplace_back();
   for (AnimationClip& clip : clips) clip.tracks.resize(channels.size());
   if (clips.size() > 1) start = StateIndex(*this, props.Get("start", "Idle"));
-  if (props.Has("transitions")) {
-    for (const Props& item : props["transitions"].Items()) transitions.push_back(ReadTransition(item, *this));
-  }
+  for (const Props& item : props["transitions"].Items()) transitions.push_back(ReadTransition(item, *this));
 }
 
 std::uint32_t AnimatorGraph::FlagMask(std::string_view name) const {

@@ -55,7 +55,7 @@ class Tweens {
 
 namespace {
 
-enum Axis { kX, kY, kZ };
+enum Axis { kX, kY };
 
 template <class T>
 T Between(const T& from, const T& to, float t) {
@@ -89,19 +89,6 @@ Tween AxisTo(Target& target, Vector (Target::*get)() const, void (Target::*set)(
   return To(target, getAxis, setAxis, to, seconds);
 }
 
-Tween Along(Node& node, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), std::vector<Vec3> points, float seconds,
-            PathType type) {
-  return Tweens::Start(
-      node, seconds,
-      [&node, get, set, type, points = std::move(points), curve = std::optional<Curve>()](float t) mutable {
-        if (!curve) {
-          points.insert(points.begin(), (node.*get)());
-          curve.emplace(points, type);
-        }
-        (node.*set)(curve->PointAt(t * curve->Length()));
-      });
-}
-
 }  // namespace
 
 Tween Tween::Move(Node& node, Vec3 to, float seconds) {
@@ -110,14 +97,6 @@ Tween Tween::Move(Node& node, Vec3 to, float seconds) {
 
 Tween Tween::MoveX(Node& node, float x, float seconds) {
   return AxisTo(node, &Node::Position, &Node::SetPosition, kX, x, seconds);
-}
-
-Tween Tween::MoveY(Node& node, float y, float seconds) {
-  return AxisTo(node, &Node::Position, &Node::SetPosition, kY, y, seconds);
-}
-
-Tween Tween::MoveZ(Node& node, float z, float seconds) {
-  return AxisTo(node, &Node::Position, &Node::SetPosition, kZ, z, seconds);
 }
 
 Tween Tween::LocalMove(Node& node, Vec3 to, float seconds) {
@@ -132,28 +111,19 @@ Tween Tween::LocalMoveY(Node& node, float y, float seconds) {
   return AxisTo(node, &Node::LocalPosition, &Node::SetLocalPosition, kY, y, seconds);
 }
 
-Tween Tween::LocalMoveZ(Node& node, float z, float seconds) {
-  return AxisTo(node, &Node::LocalPosition, &Node::SetLocalPosition, kZ, z, seconds);
-}
-
-Tween Tween::AnchoredMove(RectTransform& rect, Vec2 to, float seconds) {
-  return To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
-}
-
 Tween Tween::AnchoredMoveX(RectTransform& rect, float x, float seconds) {
   return AxisTo(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, kX, x, seconds);
 }
 
-Tween Tween::AnchoredMoveY(RectTransform& rect, float y, float seconds) {
-  return AxisTo(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, kY, y, seconds);
-}
-
 Tween Tween::Path(Node& node, std::vector<Vec3> points, float seconds, PathType type) {
-  return Along(node, &Node::Position, &Node::SetPosition, std::move(points), seconds, type);
-}
-
-Tween Tween::LocalPath(Node& node, std::vector<Vec3> points, float seconds, PathType type) {
-  return Along(node, &Node::LocalPosition, &Node::SetLocalPosition, std::move(points), seconds, type);
+  auto follow = [&node, type, points = std::move(points), curve = std::optional<Curve>()](float t) mutable {
+    if (!curve) {
+      points.insert(points.begin(), node.Position());
+      curve.emplace(points, type);
+    }
+    node.SetPosition(curve->PointAt(t * curve->Length()));
+  };
+  return Tweens::Start(node, seconds, std::move(follow));
 }
 
 Tween Tween::Rotate(Node& node, Vec3 degrees, float seconds) {
@@ -165,17 +135,12 @@ Tween Tween::LocalRotate(Node& node, Vec3 degrees, float seconds) {
 }
 
 Tween Tween::Scale(Node& node, Vec3 to, float seconds) {
-  return To(node, &Node::LocalScale, static_cast<void (Node::*)(Vec3)>(&Node::SetLocalScale), to, seconds);
+  const auto set = [](Node& self, Vec3 scale) { self.SetLocalScale(scale); };
+  return To(node, &Node::LocalScale, set, to, seconds);
 }
 
 Tween Tween::Fade(CanvasGroup& group, float alpha, float seconds) {
   return To(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, seconds);
-}
-
-Tween Tween::Fade(Graphic& graphic, float alpha, float seconds) {
-  const auto get = [](const Graphic& self) { return self.GetColor().a; };
-  const auto set = [](Graphic& self, float value) { self.SetColor(self.GetColor().WithAlpha(Clamp01(value))); };
-  return To(graphic, get, set, alpha, seconds);
 }
 
 Tween Tween::Fill(Image& image, float amount, float seconds) {

@@ -13,7 +13,6 @@ namespace pebblor {
 
 class Camera;
 class CanvasGroup;
-class Graphic;
 class Image;
 class Node;
 class RectTransform;
@@ -32,19 +31,13 @@ class Tween {
 
   static Tween Move(Node& node, Vec3 to, float seconds);
   static Tween MoveX(Node& node, float x, float seconds);
-  static Tween MoveY(Node& node, float y, float seconds);
-  static Tween MoveZ(Node& node, float z, float seconds);
   static Tween LocalMove(Node& node, Vec3 to, float seconds);
   static Tween LocalMoveX(Node& node, float x, float seconds);
   static Tween LocalMoveY(Node& node, float y, float seconds);
-  static Tween LocalMoveZ(Node& node, float z, float seconds);
-  static Tween AnchoredMove(RectTransform& rect, Vec2 to, float seconds);
   static Tween AnchoredMoveX(RectTransform& rect, float x, float seconds);
-  static Tween AnchoredMoveY(RectTransform& rect, float y, float seconds);
 
   // From where the node is, through the points, at even speed. The first point may be the node's own position.
   static Tween Path(Node& node, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear);
-  static Tween LocalPath(Node& node, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear);
 
   // To Euler angles, the short way round.
   static Tween Rotate(Node& node, Vec3 degrees, float seconds);
@@ -53,7 +46,6 @@ class Tween {
   static Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec3(to), seconds); }
 
   static Tween Fade(CanvasGroup& group, float alpha, float seconds);
-  static Tween Fade(Graphic& graphic, float alpha, float seconds);
   static Tween Fill(Image& image, float amount, float seconds);
   static Tween CameraSize(Camera& camera, float size, float seconds);
   // Any number. It ends with `owner`.

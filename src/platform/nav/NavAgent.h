@@ -15,7 +15,6 @@ namespace pebblor {
 class NavAgent : public Component {
  public:
   // Units a second.
-  float Speed() const { return m_speed; }
   void SetSpeed(float speed) { m_speed = speed; }
 
   // Sets off from where the node is now, to the nearest point that it can reach, and ends exactly there.

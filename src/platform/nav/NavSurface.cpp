@@ -21,7 +21,6 @@ NavMesh::Polygon ReadArea(const Props& area) {
 
 std::vector<NavMesh::Polygon> ReadAreas(const Props& list) {
   std::vector<NavMesh::Polygon> areas;
-  if (list.IsNil()) return areas;
   for (const Props& area : list.Items()) areas.push_back(ReadArea(area));
   return areas;
 }

@@ -43,8 +43,9 @@ Mat4 Camera::ViewProjection() const {
 }
 
 void Camera::Load(const Props& props) {
-  props.Expect({"enabled", "size", "background"});
+  props.Expect({"size", "background"});
   m_size = props.Get("size", m_size);
+  if (m_size <= 0) throw ContentError("size: must be above 0");
   m_background = props.Get("background", m_background);
 }
 

@@ -24,7 +24,6 @@ class Camera : public Component {
   float Size() const { return m_size; }
   void SetSize(float size) { m_size = size; }
   Color Background() const { return m_background; }
-  void SetBackground(Color color) { m_background = color; }
 
   Vec3 Forward() const;
   Vec2 WorldToScreen(Vec3 point) const;

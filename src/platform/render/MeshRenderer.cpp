@@ -36,7 +36,7 @@ const Mesh& MeshRenderer::GetMesh() {
 }
 
 void MeshRenderer::Load(const Props& props) {
-  props.Expect({"enabled", "material", "shadow"});
+  props.Expect({"material", "shadow"});
   m_solids = props;
   m_castsShadow = props.Get("shadow", true);
   if (props.Has("material")) m_shared = &Material::Require(props.Get<std::string>("material"));

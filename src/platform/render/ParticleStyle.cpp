@@ -24,9 +24,9 @@ Vec3 Scattered(Vec3 direction, Vec2 spread, Noise& noise) {
 }  // namespace
 
 ParticleStyle::ParticleStyle(const Props& props) {
-  props.Expect({"enabled", "shape",     "mesh",    "color",    "glow",    "flat", "auto",   "delay",
-                "burst",   "rate",      "perUnit", "duration", "life",    "size", "grow",   "spin",
-                "area",    "direction", "spread",  "speed",    "gravity", "drag", "follow", "upright"});
+  props.Expect({"shape",     "mesh",    "color",    "glow",    "flat", "auto",   "delay",  "burst",
+                "rate",      "perUnit", "duration", "life",    "size", "grow",   "spin",   "area",
+                "direction", "spread",  "speed",    "gravity", "drag", "follow", "upright"});
   const auto read = [&](std::string_view key, auto& field) { field = props.Get(key, field); };
   shape = props.Choose<Shape>("shape", {{"puff", Shape::Puff},
                                         {"glow", Shape::Glow},

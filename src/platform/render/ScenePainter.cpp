@@ -19,7 +19,7 @@ glm::ivec2 ShadowMapSize(Quality quality) {
 }
 
 std::string Defines(Material::Pattern pattern, Quality quality) {
-  const std::string defines = quality == Quality::Fine ? "#define SOFT\n" : "";
+  std::string defines = quality == Quality::Fine ? "#define SOFT\n" : "";
   switch (pattern) {
     case Material::Pattern::Stripes:
       return defines + "#define PATTERN\n#define STRIPES";

@@ -261,9 +261,16 @@ Surface Ribbon(std::span<const Vec3> path, float width, float offset, float heig
       const Vec3 position = path[i] + right * (offset + (across - 0.5f) * width) + kUp * y;
       surface.points.push_back({position, Normalized(normal), {across, distance}, across});
     };
-    if (walled) add(0, 0, -right), add(0, height, -right);
-    add(0, height, kUp), add(1, height, kUp);
-    if (walled) add(1, height, right), add(1, 0, right);
+    if (walled) {
+      add(0, 0, -right);
+      add(0, height, -right);
+    }
+    add(0, height, kUp);
+    add(1, height, kUp);
+    if (walled) {
+      add(1, height, right);
+      add(1, 0, right);
+    }
   }
   constexpr std::size_t kWalledColumns = 6;
   Weave(surface, rows, walled ? kWalledColumns : 2);

@@ -179,8 +179,9 @@ Surface Surface::Of(const Props& solid) {
       return glm::dot(surface.FaceNormal(triangle), side) > kSameDirection;
     });
   }
-  if (solid.Has("taper") || solid.Has("shift"))
+  if (solid.Has("taper") || solid.Has("shift")) {
     Taper(surface, solid.Get("taper", Vec2(1)), solid.Get("shift", Vec2(0)));
+  }
   if (solid.Has("rough")) Roughen(surface, solid.Get<float>("rough"), solid.Get("seed", 0));
   if (solid.Get("center", false)) {
     const float middle = surface.Measure().Center().y;

@@ -1,9 +1,10 @@
 #include "platform/text/RichText.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include <fontconfig/fontconfig.h>
+
+#include "platform/base/Format.h"
 
 namespace pebblor {
 namespace {
@@ -23,9 +24,8 @@ struct Tag {
 };
 
 std::optional<float> ParseSize(std::string_view text) {
-  int size = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-  if (error != std::errc() || end != text.data() + text.size() || size <= 0 || size > kLargestSize) return {};
+  const int size = ParseInt(text).value_or(0);
+  if (size <= 0 || size > kLargestSize) return {};
   return static_cast<float>(size);
 }
 

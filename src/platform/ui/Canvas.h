@@ -32,7 +32,6 @@ class Canvas : public Component {
 
   bool IsWorld() const { return m_world; }
   bool IsOnTop() const { return m_onTop; }
-  int SortOrder() const { return m_order; }
   float Match() const { return m_match; }
   void SetMatch(float match);
 

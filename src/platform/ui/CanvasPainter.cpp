@@ -100,13 +100,11 @@ class Pipeline {
 }  // namespace
 
 struct CanvasPainter::State {
-  Stats Flush() {
-    const Stats stats{static_cast<int>(painter.Batches().size()), static_cast<int>(painter.Indices().size() / 3)};
-    if (stats.drawCalls == 0) return stats;
+  void Flush() {
+    if (painter.Batches().empty()) return;
     if (!pipeline) pipeline.emplace();
     pipeline->Draw(painter);
     painter.Clear();
-    return stats;
   }
 
   Painter painter;
@@ -117,20 +115,19 @@ CanvasPainter::CanvasPainter() : m_state(std::make_unique<State>()) {}
 
 CanvasPainter::~CanvasPainter() = default;
 
-CanvasPainter::Stats CanvasPainter::DrawWorldCanvases(const Mat4& viewProjection) {
+void CanvasPainter::DrawWorldCanvases(const Mat4& viewProjection) {
   for (const Canvas* canvas : Canvas::Active()) {
     if (canvas->IsWorld()) PaintWorldCanvas(*canvas, viewProjection, m_state->painter);
   }
-  return m_state->Flush();
+  m_state->Flush();
 }
 
-CanvasPainter::Stats CanvasPainter::DrawScreenCanvases() {
+void CanvasPainter::DrawScreenCanvases() {
   for (const Canvas* canvas : Canvas::Active()) {
     if (!canvas->IsWorld()) PaintScreenCanvas(*canvas, m_state->painter);
   }
-  const Stats stats = m_state->Flush();
+  m_state->Flush();
   m_state->painter.GetAtlas().Trim();
-  return stats;
 }
 
 }  // namespace pebblor

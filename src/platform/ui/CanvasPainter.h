@@ -10,18 +10,13 @@ namespace pebblor {
 // draw on. It leaves blending and the depth test off and depth writes on.
 class CanvasPainter {
  public:
-  struct Stats {
-    int drawCalls = 0;
-    int triangles = 0;
-  };
-
   CanvasPainter();
   ~CanvasPainter();
 
   // After the scene, with its depth buffer still in place.
-  Stats DrawWorldCanvases(const Mat4& viewProjection);
+  void DrawWorldCanvases(const Mat4& viewProjection);
   // Ends the frame. Needs neither depth nor multisampling.
-  Stats DrawScreenCanvases();
+  void DrawScreenCanvases();
 
  private:
   struct State;

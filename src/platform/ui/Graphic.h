@@ -18,7 +18,6 @@ class Graphic : public Component {
 
   // Whether it stops the pointer. Templates call it `hit`.
   bool BlocksPointer() const { return m_blocksPointer; }
-  void SetBlocksPointer(bool blocks) { m_blocksPointer = blocks; }
 
   // The node gets one if it has none.
   RectTransform& GetRect() const;

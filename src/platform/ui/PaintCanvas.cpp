@@ -17,14 +17,8 @@
 namespace pebblor {
 namespace {
 
-template <class T>
-T* ActiveComponent(const Node& node) {
-  T* component = node.GetComponent<T>();
-  return component && component->IsActive() ? component : nullptr;
-}
-
 void PaintGraphic(Graphic& graphic, const Painter::Context& context, Painter& painter) {
-  if (const auto* shadow = ActiveComponent<Shadow>(graphic.GetNode())) {
+  if (const auto* shadow = graphic.GetNode().GetActiveComponent<Shadow>()) {
     Painter::Context moved = context;
     moved.toScreen = glm::translate(context.toScreen, Vec3(shadow->Offset(), 0));
     painter.SetContext(moved);
@@ -44,14 +38,14 @@ void PaintWindow(const Node& node, const Mat4& worldToScreen, const Painter::Con
 // `postponed` is null for the canvas itself.
 void PaintTree(const Node& node, const Mat4& worldToScreen, Painter::Context context, Painter& painter,
                Postponed* postponed = nullptr) {
-  if (const auto* group = ActiveComponent<CanvasGroup>(node)) context.alpha *= group->Alpha();
+  if (const auto* group = node.GetActiveComponent<CanvasGroup>()) context.alpha *= group->Alpha();
   if (context.alpha <= 0) return;
 
   context.toScreen = worldToScreen * node.WorldMatrix();
-  if (auto* graphic = ActiveComponent<Graphic>(node)) PaintGraphic(*graphic, context, painter);
+  if (auto* graphic = node.GetActiveComponent<Graphic>()) PaintGraphic(*graphic, context, painter);
 
   if (node.ChildCount() == 0) return;
-  if (const auto* rect = ActiveComponent<RectMask>(node) ? node.GetComponent<RectTransform>() : nullptr) {
+  if (const auto* rect = node.GetActiveComponent<RectMask>() ? node.GetComponent<RectTransform>() : nullptr) {
     const Rect window = ScreenBounds(context.toScreen, rect->LocalRect());
     context.clip = {glm::max(context.clip.min, window.min), glm::min(context.clip.max, window.max)};
   }
@@ -59,7 +53,7 @@ void PaintTree(const Node& node, const Mat4& worldToScreen, Painter::Context con
     if (!child.ActiveSelf()) continue;
     if (!postponed) {
       PaintWindow(child, worldToScreen, context, painter);
-    } else if (ActiveComponent<Foreground>(child)) {
+    } else if (child.GetActiveComponent<Foreground>()) {
       postponed->emplace_back(&child, context);
     } else {
       PaintTree(child, worldToScreen, context, painter, postponed);

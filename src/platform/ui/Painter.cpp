@@ -126,8 +126,9 @@ void Painter::EmitPolygon(int page) {
 
   const auto first = static_cast<std::uint32_t>(m_vertices.size());
   m_vertices.insert(m_vertices.end(), m_polygon.begin(), m_polygon.end());
-  for (std::uint32_t i = 2; i < m_polygon.size(); ++i)
+  for (std::uint32_t i = 2; i < m_polygon.size(); ++i) {
     m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});
+  }
   Batch& batch = m_batches.back();
   if (page != Atlas::kAnyPage) batch.page = page;
   batch.indexCount = m_indices.size() - batch.firstIndex;

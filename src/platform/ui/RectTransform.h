@@ -17,14 +17,12 @@ class RectTransform : public Component {
   Vec2 AnchorMin() const { return m_anchorMin; }
   Vec2 AnchorMax() const { return m_anchorMax; }
   void SetAnchors(Vec2 min, Vec2 max);
-  Vec2 Pivot() const { return m_pivot; }
   void SetPivot(Vec2 pivot);
 
   // Of the pivot, from its place between the anchors.
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
   // The size beyond the span of the anchors.
-  Vec2 SizeDelta() const { return m_sizeDelta; }
   void SetSizeDelta(Vec2 sizeDelta);
 
   Vec2 Size() const { return m_size; }

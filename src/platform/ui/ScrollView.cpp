@@ -49,8 +49,9 @@ RectTransform& ScrollView::Content() const {
 
 Vec2 ScrollView::PlaceOf(const Node& node) const {
   Vec2 place(0);
-  for (const Node* step = &node; step && step != &GetNode(); step = step->Parent())
+  for (const Node* step = &node; step && step != &GetNode(); step = step->Parent()) {
     place += Vec2(step->LocalPosition());
+  }
   return place;
 }
 
@@ -59,6 +60,7 @@ void ScrollView::ScrollToStart() {
 }
 
 void ScrollView::ScrollTo(const RectTransform& item, float margin) {
+  if (!m_view) return;
   const Vec2 place = PlaceOf(item.GetNode());
   const Rect view = m_view->LocalRect();
   const Rect rect = item.LocalRect();

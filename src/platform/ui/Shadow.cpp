@@ -8,10 +8,6 @@ void Shadow::Load(const Props& props) {
   m_offset = props.Get("offset", m_offset);
 }
 
-void Shadow::CopyState(const Component& original) {
-  const auto& shadow = static_cast<const Shadow&>(original);
-  m_color = shadow.m_color;
-  m_offset = shadow.m_offset;
-}
+void Shadow::CopyState(const Component& original) { m_color = static_cast<const Shadow&>(original).m_color; }
 
 }  // namespace pebblor

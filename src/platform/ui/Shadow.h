@@ -14,7 +14,6 @@ class Shadow : public Component {
   Color GetColor() const { return m_color; }
   void SetColor(Color color) { m_color = color; }
   Vec2 Offset() const { return m_offset; }
-  void SetOffset(Vec2 offset) { m_offset = offset; }
 
  private:
   void Load(const Props& props) override;

@@ -13,11 +13,11 @@ class Image;
 //   Slider = { fill = "imgFill", value = 0 }   -- the image's path
 class Slider : public Component {
  public:
-  float Value() const { return m_value; }
   void SetValue(float value);
 
  protected:
   void Load(const Props& props) override;
+  void CopyState(const Component& original) override { m_value = static_cast<const Slider&>(original).m_value; }
   void OnCreate() override { SetValue(m_value); }
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/ui/Sprite.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>

@@ -28,7 +28,6 @@ class Sprite {
   // Throws ContentError when the root element is malformed.
   Sprite(std::string path, std::string svg);
 
-  const std::string& Path() const { return m_path; }
   // The last part of the path.
   std::string_view Name() const;
   Vec2 Size() const { return m_size; }

@@ -130,21 +130,11 @@ void Text::SetText(std::string_view text) {
 
 float Text::ShownFontSize() const { return m_style.size * Fitted().scale; }
 
-void Text::SetFontSize(float size) {
-  if (size == m_style.size || !(size > 0)) return;
-  m_style.size = size;
-  m_cache.reset();
-}
-
-void Text::SetAlignment(Align align, VAlign valign) {
-  m_style.align = align;
-  m_style.valign = valign;
-}
-
 Vec2 Text::PreferredSize(float width) const {
   Cache& cache = Shaped();
-  if (!cache.unwrappedSize)
+  if (!cache.unwrappedSize) {
     cache.unwrappedSize = TextLayout::Wrap(cache.shaped, std::numeric_limits<float>::infinity()).size;
+  }
   if (!m_style.wrap || width >= cache.unwrappedSize->x) return *cache.unwrappedSize;
   if (cache.wrappedWidth != width) {
     cache.wrappedWidth = width;

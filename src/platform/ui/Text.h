@@ -50,13 +50,8 @@ class Text : public Graphic {
   const std::string& GetText() const { return m_text; }
   void SetText(std::string_view text);
 
-  float FontSize() const { return m_style.size; }
   // After shrinking to fit.
   float ShownFontSize() const;
-  void SetFontSize(float size);
-  void SetAlignment(Align align, VAlign valign = VAlign::Middle);
-  // A colour with no alpha takes it away.
-  void SetOutlineColor(Color color) { m_style.outline = color; }
 
   // At full size.
   Vec2 PreferredSize(float width) const override;

@@ -81,8 +81,9 @@ void OnActiveMinutes(int totalActiveMinutes) {
     if (livingDays < 0 || livingDays > window.maxLivingDays) continue;
     for (const int minutes : window.timeThresholdMinutes) {
       if (minutes > totalActiveMinutes) break;
-      for (const auto& channel : kEnumerators<MilestoneChannel>)
+      for (const auto& channel : kEnumerators<MilestoneChannel>) {
         TrySendChannel(channel.value, EventName(window, minutes));
+      }
     }
   }
 }

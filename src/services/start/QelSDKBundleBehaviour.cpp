@@ -1,6 +1,7 @@
 #include "services/start/QelSDKBundleBehaviour.h"
 
 #include "platform/core/Time.h"
+#include "platform/core/Watched.h"
 #include "services/SDKBundle.h"
 #include "services/ab/BuildVersion.h"
 #include "services/ads/AdManager.h"
@@ -20,10 +21,6 @@ constexpr float kWaitCallBackTime = 60;
 constexpr int kQuietSeconds = 30;
 constexpr int kWaitLogPeriod = 10;
 constexpr std::string_view kTrackingState = "NotInitialized";
-
-struct LiveGate {
-  std::weak_ptr<void> lifetime;
-};
 
 void LogAgeSignals() {
   const AgeSignalsMgr& ageSignals = AgeSignalsMgr::Instance();
@@ -58,13 +55,13 @@ bool QelSDKBundleBehaviour::BecomeInstance() {
     QelLog::LogE(kTag, "Can't find QelSDKBundle Settings file.");
     return false;
   }
-  auto& live = Registry::Get<LiveGate>();
-  if (!live.lifetime.expired()) {
+  auto& live = Registry::Get<Watched<QelSDKBundleBehaviour>>();
+  if (live.Get()) {
     QelLog::LogW(kTag, "检测到重复的QelSDKBundle实例，销毁当前对象");
     GetNode().Destroy();
     return false;
   }
-  live.lifetime = GetNode().Lifetime();
+  live = this;
   return true;
 }
 

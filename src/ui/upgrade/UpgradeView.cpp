@@ -87,7 +87,7 @@ void UpgradeView::RefreshDesc() {
 std::string UpgradeView::ValueText() const {
   const std::string_view pattern = m_look.valuePattern;
   if (pattern.empty()) return {};
-  const std::string value = FormatNumber(m_data->GetValue(true) + m_look.valueOffset, pattern);
+  std::string value = FormatNumber(m_data->GetValue(true) + m_look.valueOffset, pattern);
   const float effect = m_data->SkillEffect();
   if (effect == 0) return value;
   return Format("{0}<color=green>(+{1})</color>", value, FormatNumber(m_data->GetValue(false) * effect, pattern));

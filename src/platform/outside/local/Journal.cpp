@@ -19,8 +19,9 @@ struct Complaint {
 
 Json ObjectOf(const EventParams& params) {
   Json object = Json::object();
-  for (const auto& [name, value] : params)
+  for (const auto& [name, value] : params) {
     object[name] = std::visit([](const auto& v) { return Json(v); }, value.value);
+  }
   return object;
 }
 

@@ -26,8 +26,9 @@ std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadFile() {
     return std::nullopt;
   }
   Values values;
-  for (const auto& [key, value] : json.items())
+  for (const auto& [key, value] : json.items()) {
     values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  }
   return values;
 }
 

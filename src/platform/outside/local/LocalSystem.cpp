@@ -25,8 +25,9 @@ void LocalAgeSignals::CheckAgeSignals(Listener<Answer> succeeded, Listener<Failu
 std::string LocalDevice::UniqueId() {
   KeyValueStore& store = KeyValueStore::Current();
   // Made from the seed, so that a repeated run has the same device.
-  if (!store.HasKey(kDeviceIdKey))
+  if (!store.HasKey(kDeviceIdKey)) {
     store.SetString(kDeviceIdKey, fmt::format("{:016x}", Engine::Current().Options().seed));
+  }
   return store.GetString(kDeviceIdKey);
 }
 

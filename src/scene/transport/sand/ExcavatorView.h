@@ -29,7 +29,6 @@ class ExcavatorView : public Component {
   // Takes speed, capacity and unload time from the model and the boosts.
   void RefreshData();
 
-  ExcavatorState State() const { return m_state; }
   float CurSandCount() const { return m_curSandCount; }
   float MaxSandCount() const { return m_maxSandCount; }
   // The pile being dug, or else the one left last. Null when it never had one.

@@ -29,8 +29,7 @@ class SandPileView : public Component {
   SandGroupView& Group() const { return *m_group; }
   // Where an excavator stands to start digging.
   Vec3 ExcavatorPos() const { return m_excavatorPos; }
-  // The ends of the cut line, in the pile's own x.
-  float StartPosX() const { return m_startPosX; }
+  // The far end of the cut line, in the pile's own x.
   float EndPosX() const { return m_endPosX; }
   float TotalLength() const { return m_endPosX - m_startPosX; }
 

@@ -16,8 +16,6 @@ class TrainCarriageView {
   Vec3 Position() const { return m_go->Position(); }
   // A forklift has reserved it.
   bool InUse() const { return m_inUse; }
-  // It may count more bricks than it has places to show.
-  int CurBrick() const { return m_curBrick; }
   bool IsFull() const { return m_curBrick >= std::ssize(m_baseBrickList); }
 
   // Reserves it, or releases it and loads the bricks. During an order it does neither.
