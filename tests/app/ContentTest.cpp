@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "app/Wiring.h"
 #include "platform/base/Bitmap.h"
 #include "platform/content/Resources.h"
