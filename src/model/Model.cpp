@@ -90,6 +90,7 @@ void Update() {
     DoubleRVMgr::Instance().m_Update();
     OrderMgr::Instance().Update();
     ResearchMgr::Instance().m_Update();
+    OfflineMgr::Instance().Update();
   }
   NoAdsMgr::Instance().m_Update();
   QelAdMgr::Instance().Update();

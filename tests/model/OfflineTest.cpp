@@ -47,5 +47,19 @@ TEST_F(OfflineTest, LeavingTheFirstLoadingScreenLosesNoEarnings) {
   EXPECT_THAT(calls, ElementsAre("OpenOfflineWindow 4000 4000"));
 }
 
+TEST_F(OfflineTest, AfterAKillOnlyTheLastSecondsOfPlayCountAsAway) {
+  Start();
+  Wait(600, 0.5f);
+  // A kill leaves what the last frame saved; a quit would have noted the moment of leaving.
+  const std::string atKill = LocalSave::GetString("OfflineDate");
+  RestartWithSave();
+  LocalSave::SetString("OfflineDate", atKill);
+  engine->WallClock().Advance(400);
+  StartModel();
+  StartPlay();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_THAT(calls[0], testing::MatchesRegex("OpenOfflineWindow 40[0-5] 40[0-5]"));
+}
+
 }  // namespace
 }  // namespace pebblor

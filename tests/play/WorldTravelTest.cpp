@@ -72,6 +72,17 @@ TEST_F(WorldTravelTest, AllSixAreUnlockedAndVisitedByPointer) {
   }
 }
 
+TEST_F(WorldTravelTest, PlayBeforeATripIsNotPaidAsTimeAway) {
+  Start(1);
+  Run("wait 420 \n gold 100000 \n tap Btn_map \n wait 0.5 \n tap World_2/Btn_money \n tap World_2/Btn_go");
+  AwaitPlay();
+  ASSERT_EQ(WorldMgr::Instance().CurWorldID(), 2);
+  EXPECT_FALSE(IsOpen("OfflineWindow"));
+
+  Run("away 400");
+  EXPECT_TRUE(IsOpen("OfflineWindow"));
+}
+
 TEST_F(WorldTravelTest, GoingRoundThemAgainTakesNothingMore) {
   for (int world = 1; world <= kWorlds; ++world) MakeBusy(world);
   Start(kWorlds);

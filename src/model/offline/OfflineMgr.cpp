@@ -20,6 +20,8 @@ constexpr int kPaidHoursWithManager = 10;
 constexpr std::int64_t kSecondsPerHour = 3600;
 // A shorter absence earns nothing.
 constexpr std::int64_t kShowWindowSeconds = 300;
+// How much play a kill can count as time away.
+constexpr float kStampSeconds = 5;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ void OfflineMgr::Init() {
   m_offlineDate = Clamped(Saved<std::int64_t>("OfflineDate"), 0, std::numeric_limits<std::int64_t>::max());
   m_offlineManager.Load("OfflineManager");
   m_marketingExpert.Load("MarketingExpert");
+  m_stampTimer = IntervalTimer(kStampSeconds);
 }
 
 void OfflineMgr::OnPause(bool paused) {
@@ -35,9 +38,15 @@ void OfflineMgr::OnPause(bool paused) {
 
   if (paused) {
     m_offlineDate = TimeMgr::GetTimeStamp();
-  } else {
+    m_away = true;
+  } else if (m_away) {
     Resume();
   }
+}
+
+void OfflineMgr::Update() {
+  if (m_away || TutorialMgr::InBaseTutorial() || !m_stampTimer.Tick()) return;
+  m_offlineDate = TimeMgr::GetTimeStamp();
 }
 
 void OfflineMgr::Resume() {
@@ -45,6 +54,8 @@ void OfflineMgr::Resume() {
   const std::int64_t real = CountOffTime(true);
   Log::Info("OffTime :{}", capped);
   m_offlineDate = TimeMgr::GetTimeStamp();
+  m_away = false;
+  m_stampTimer.Reset();
   if (capped < kShowWindowSeconds) return;
   Screens::Instance().OpenOfflineWindow(capped, real);
   NoAdsMgr::Instance().CheckDay();

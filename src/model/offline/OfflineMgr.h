@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "framework/IntervalTimer.h"
 #include "framework/Saved.h"
 #include "framework/Singleton.h"
 
@@ -12,9 +13,12 @@ class OfflineMgr : public Singleton<OfflineMgr> {
  public:
   void Init();
 
-  // Leaving notes the time; returning, and every start of play, offers the earnings since then. It does nothing in the
-  // tutorial, nor until play has started once, so that quitting the first loading screen loses no earnings.
+  // Leaving notes the time; returning, or the first start of play after a launch, offers the earnings since then. A
+  // start of play in another world settles nothing, as nobody was away. It does nothing in the tutorial, nor until play
+  // has started once, so that quitting the first loading screen loses no earnings.
   void OnPause(bool paused);
+  // Notes the time now and then in play, so that after a kill only the time since then counts as away.
+  void Update();
   // Seconds since the game was left: 0 if it never was, and negative after the clock was set back.
   std::int64_t CountOffTime(bool ignoreMaxTime) const;
   // Hours that are paid for, without and with the bonus managers'.
@@ -40,6 +44,9 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   Saved<bool> m_offlineManager;
   Saved<bool> m_marketingExpert;
   bool m_playStarted = false;
+  // Left, or not yet back since the launch: the next start of play or return settles the time away.
+  bool m_away = true;
+  IntervalTimer m_stampTimer;
 };
 
 }  // namespace pebblor
