@@ -14,6 +14,11 @@ std::string ACNum(double number, bool decimal, int unitCount) {
 
   int steps = 0;
   for (; number >= limit && number > 0; ++steps) number /= kUnitStep;
+  // 999.999 would read "1000": the next unit reads "1".
+  if (std::round(number * 100) / 100 >= limit) {
+    number /= kUnitStep;
+    ++steps;
+  }
   return FormatNumber(number, "##.##") + GetUnit(steps);
 }
 

@@ -71,6 +71,10 @@ TEST_F(SettingsTest, EveryAmountHasAText) {
   EXPECT_EQ(ACNum(0.5, true), "0.5");
   EXPECT_EQ(ACNum(1000), "1K");
   EXPECT_EQ(ACNum(12345678, false, 4), "12.35M");
+  EXPECT_EQ(ACNum(999'994), "999.99K");
+  EXPECT_EQ(ACNum(999'999), "1M");
+  EXPECT_EQ(ACNum(999'999'999), "1B");
+  EXPECT_EQ(ACNum(9'999'999, false, 4), "10M");
   EXPECT_EQ(ACNum(std::numeric_limits<double>::max()), "179.77dt");
   EXPECT_NE(ACNum(std::numeric_limits<double>::infinity()), "");
   EXPECT_EQ(AcNumMgr::GetUnit(static_cast<int>(RefUnits::CacheMap().size())), "");

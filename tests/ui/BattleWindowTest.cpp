@@ -47,6 +47,13 @@ TEST_F(BattleWindowTest, EachButtonOpensItsWindow) {
   }
 }
 
+TEST_F(BattleWindowTest, TheWalletMovesToTheNextUnitWhenItsAmountRoundsUp) {
+  for (const auto& [gold, shown] : {std::pair{"999994", "999.99K"}, {"999999", "1M"}, {"999999999", "1B"}}) {
+    StartPastTutorial({Format("1_Gold \"{0}\"", gold), "CurWorldID 1"});
+    EXPECT_EQ(Run("text Money/Text"), shown);
+  }
+}
+
 TEST_F(BattleWindowTest, DoubleIncomeCountsDownOnItsButton) {
   StartPastTutorial();
   EXPECT_FALSE(IsShown("TimeSlider"));
