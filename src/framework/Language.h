@@ -46,11 +46,11 @@ inline constexpr auto kLanguages = std::to_array<LanguageInfo>({
     {Language::Indonesian, "Bahasa Indonesia", "ID", "id"},
     {Language::Italian, "Italiano", "IT", "it"},
     {Language::Japanese, "日本語", "JA", "ja"},
-    {Language::Korean, "한국인", "KO", "ko"},
+    {Language::Korean, "한국어", "KO", "ko"},
     {Language::Portuguese, "português", "PT", "pt"},
     {Language::Russian, "русский", "RU", "ru"},
     {Language::Thai, "ไทย", "TH", "th"},
-    {Language::Turkish, "Türk", "TR", "tr"},
+    {Language::Turkish, "Türkçe", "TR", "tr"},
     {Language::Vietnamese, "Tiếng Việt", "VI", "vi"},
 });
 

@@ -253,6 +253,15 @@ class LanguageChangeTest : public LanguagesTest {
   }
 };
 
+TEST_F(LanguageChangeTest, ThePickerNamesEachLanguageInItsOwnWords) {
+  StartInWorld(1);
+  Run("tap Btn_settings\n wait 0.4\n tap Language/Button\n wait 0.4");
+  for (const auto& [button, name] :
+       {std::pair{"Button_ko", "한국어"}, {"Button_tr", "Türkçe"}, {"Button_de", "Deutsch"}}) {
+    EXPECT_EQ(Run(Format("text {0}/Text", button)), name);
+  }
+}
+
 TEST_F(LanguageChangeTest, ItReachesAllLabelsOnScreenAtOnceAndWindowsThatWereOpenBefore) {
   StartInWorld(1);
   VisitWindows();
