@@ -48,6 +48,12 @@ class AdsTest : public ServicesTest {
     return Showing("HouseAdCard");
   }
   static const AdBehaviorProfileData& Profile() { return AdBehaviorScoreService::Instance().Profile(); }
+  // The shipped settings lower them to the interval of the game's own offers.
+  void UseBuiltInCooldownCaps() {
+    const SDKBundleSettings builtIn;
+    settings.adBehaviorMaxCdMultiplier = builtIn.adBehaviorMaxCdMultiplier;
+    settings.adBehaviorFinalMaxCdMultiplier = builtIn.adBehaviorFinalMaxCdMultiplier;
+  }
 
   int rewards = 0;
   int failures = 0;
@@ -197,6 +203,7 @@ TEST_F(AdsTest, TheBannerIsMeasuredByTheCanvasRuleAndKeepsItsLastGoodHeight) {
 }
 
 TEST_F(AdsTest, TheCooldownFollowsScoreCompletionAndInterstitialsShown) {
+  UseBuiltInCooldownCaps();
   Start();
   auto& scorer = AdBehaviorScoreService::Instance();
   const auto cooldown = [] { return AdManager::Instance().GetCurrentInterstitialInterval(); };
@@ -246,6 +253,7 @@ TEST_F(AdsTest, LeavingThroughAClickIsSettledAtTheReturnOrTheNextStart) {
 }
 
 TEST_F(AdsTest, ADamagedProfileIsReplaced) {
+  UseBuiltInCooldownCaps();
   for (const char* text : {"{", "[1]", R"({"adCompletedSamples": 3})"}) {
     Restart();
     Store().SetString("SDKBundle_AD_BEHAVIOR_PROFILE", text);

@@ -100,12 +100,17 @@ TEST_F(OffersTest, TheInterstitialsGiftIsAnnouncedAndCollectsItselfOnce) {
   Run("wait 4");
   EXPECT_GE(Gold() - gold, MachineMgr::Instance().GetSecondIncome() * 30);
   EXPECT_EQ(Diamonds(), 1);
-
-  // The advert service lets no interstitial through as early as the first gift.
-  ASSERT_TRUE(WaitUntil([] { return IsOpen("InterADWindow"); }, 125));
-  Run("wait 0.5\n tap Btn_ADS\n wait 4");
   EXPECT_TRUE(IsShown("HouseAdCard"));
-  EXPECT_EQ(Diamonds(), 2);
+}
+
+TEST_F(OffersTest, EveryAdBreakIsFollowedByItsAdvert) {
+  StartPastTutorial();
+  for (int offer = 1; offer <= 4; ++offer) {
+    SCOPED_TRACE(offer);
+    ASSERT_TRUE(WaitUntil([] { return IsOpen("InterADWindow"); }, 125));
+    ASSERT_TRUE(WaitUntil([] { return IsShown("HouseAdCard"); }, 3.5));
+    Run("wait 2.5\n tap HouseAdCard/Btn_close\n wait 1");
+  }
 }
 
 TEST_F(OffersTest, TheFlyingRewardsComeByTurnsAndEachPaysOnce) {
