@@ -1,5 +1,7 @@
 #include "drive/FingerFollower.h"
 #include "model/areas/AreaMgr.h"
+#include "model/managers/ManagerCardMgr.h"
+#include "model/missions/MissionMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/core/Node.h"
 #include "platform/core/Screen.h"
@@ -57,6 +59,39 @@ TEST_F(TutorialTest, StrayTapsAndAbsencesNeverLeaveItStuck) {
   }
   player.PlayTutorial(kLongestTutorial);
   ExpectFinished();
+}
+
+// The first three mission groups are guided; then the manager tutorial takes over, with the free chest.
+TEST_F(TutorialTest, MissionsClaimedFromTheirListHandOverToTheFreeChest) {
+  const auto claimReady = [this] {
+    for (int slot = 0; slot < 3; ++slot) {
+      if (MissionMgr::Instance().GetInfoList().at(slot)->CanComplete()) {
+        Run(Format("tap Mission_{0}/Btn_collect\n wait 0.2", slot));
+      }
+    }
+  };
+  player.PlayTutorial(kLongestTutorial);
+  ExpectFinished();
+  if (IsOpen("SignWindow")) Run("close SignWindow\n wait 0.4");
+  Run("tap BtnAchievement/Achievement\n wait 0.4");
+  claimReady();
+  Run("gold 100000");
+  ASSERT_TRUE(IsShown("BtnAchievement/Click")) << "the finger points at the first missions";
+
+  for (int group = 0; group < 3; ++group) {
+    for (const MissionInfo* mission : MissionMgr::Instance().GetInfoList()) {
+      Send::SendMsg(SendType::MissionValueAdd, mission->Type(), mission->TargetValue(), 0);
+    }
+    claimReady();
+    Run("tap Total/Btn_collect\n wait 0.4");
+  }
+  Run("tap Win_MissionWindow/Root/bg/Btn_closed\n wait 0.4");
+
+  EXPECT_EQ(ManagerCardMgr::Instance().TutorialType(), MgrTutorialType::FreeMgrChest);
+  EXPECT_FALSE(IsShown("BtnAchievement/Click"));
+  EXPECT_TRUE(IsShown("BtnChest/Tutorial"));
+  Run("tap BtnChest\n wait 0.4");
+  EXPECT_TRUE(IsOpen("ChestWindow"));
 }
 
 }  // namespace
