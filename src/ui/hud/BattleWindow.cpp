@@ -98,6 +98,7 @@ void BattleWindow::InitMsg() {
   using enum SendType;
   m_listeners.Add(MissionTip, this, &BattleWindow::RefreshMissionTip);
   m_listeners.Add(GoldChange, this, &BattleWindow::CheckMissionGuide);
+  m_listeners.Add(HideMissionGuide, this, &BattleWindow::HideMissionGuide);
   m_listeners.Add(ShowFlyReward, m_flyRewardProxy, &FlyRewardProxy::Show);
   m_listeners.Add(UnlockMarketingExpert, this, &BattleWindow::RefreshRightBtns);
   m_listeners.Add(UnlockMarketingExpert, this, &BattleWindow::RefreshIncome);
@@ -138,6 +139,13 @@ void BattleWindow::CheckMissionGuide() {
   if (missions.GetGroup(WorldMgr::Instance().CurWorldID())->CompleteGroupCount() > 0) return;
   const std::optional<AreaType> area = MissionMgr::HasTargetArea(mission->Type());
   if (area && BaseAreaMgr::Of(*area).CanUpgrade()) m_missionGuideTr->SetActive(true);
+}
+
+// The guided missions are over, whether their last group was claimed on the card or in the list, so the free chest
+// no longer waits for the finger.
+void BattleWindow::HideMissionGuide() {
+  m_missionGuideTr->SetActive(false);
+  RefreshFreeChest();
 }
 
 void BattleWindow::RefreshDoubleRV() {

@@ -31,6 +31,7 @@ class BattleWindow : public BaseWindowWrapper<BattleWindow> {
   void RefreshIncome();
   void RefreshMissionTip();
   void CheckMissionGuide();
+  void HideMissionGuide();
   void RefreshDoubleRV();
 
   void RefreshRightBtns();

@@ -1,9 +1,12 @@
 #include "ui/hud/GuideWindow.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "framework/SettingsMgr.h"
 #include "model/tutorial/TutorialMgr.h"
+#include "platform/content/Props.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/Picking.h"
@@ -16,21 +19,50 @@
 namespace pebblor {
 namespace {
 
-// The children of "Root/Hints", in order.
-enum class Page { Welcome, SandUpgraded, BucketFull, TruckComes, Crane, FirstBrick, TapMachine, TapOffice, Farewell };
+// A camera size.
+constexpr float kShipView = 3.5f;
+
+void StartShip(GuideWindow&) {
+  SandCtrl::Instance().SetShipWork();
+  CameraCtrl::Instance().LookAtTarget(SandCtrl::Instance().GetShipLookTarget(), kShipView);
+}
+
+void TurnPage(GuideWindow& window) { window.NextHint(); }
+
+// A child of "Root/Hints".
+struct Page {
+  std::string_view name;
+  // Runs when a tap closes the page. A page without one waits for a caller of NextHint to turn it.
+  void (*onTap)(GuideWindow&) = nullptr;
+};
+
+// In the order of the tutorial, which each caller of NextHint relies on.
+constexpr std::array<Page, 9> kPages{{
+    {"Welcome", StartShip},
+    {"SandUpgraded",
+     [](GuideWindow& window) {
+       window.NextHint();
+       TutorialMgr::Instance().NextBaseTutorial(BaseTutorialState::UpgradeGrape);
+     }},
+    {"BucketFull", TurnPage},
+    {"TruckComes", [](GuideWindow&) { TutorialMgr::Instance().NextBaseTutorial(BaseTutorialState::WorkerDesc); }},
+    {"Crane"},
+    {"FirstBrick", TurnPage},
+    {"TapMachine"},
+    {"TapOffice"},
+    {"Farewell", [](GuideWindow&) { TutorialMgr::Instance().NextBaseTutorial(BaseTutorialState::UpgradeOffice); }},
+}};
 
 // Seconds that the bar takes to fill, and to drain.
 constexpr float kMaxAccTime = 0.5f;
 constexpr float kHeldScale = 0.9f;
-// A camera size.
-constexpr float kShipView = 3.5f;
 
 bool IsCovered() { return WindowMgr::Instance().OpenList().size() > 1; }
 
 }  // namespace
 
 void GuideWindow::InitCtrl() {
-  Bind(m_hints, "Root/Hints");
+  BindHints();
   Bind(m_clickGuide, "Root/Click");
   Bind(m_btnAddSpeed, "Root/Btn_AddSpeed");
   Bind(m_speedFinger, "Root/Btn_AddSpeed/Click");
@@ -41,6 +73,17 @@ void GuideWindow::InitCtrl() {
   PointerTrigger& trigger = GetNode().Get<PointerTrigger>("Root/Btn_AddSpeed");
   trigger.onDown.AddListener([this] { OnBtnDown(); });
   trigger.onUp.AddListener([this] { OnBtnUp(); });
+}
+
+// The template holds the tutorial's pages and nothing else, so that no page goes unseen and no step lacks its page.
+void GuideWindow::BindHints() {
+  const Node& hints = GetNode().Get("Root/Hints");
+  for (const Page& page : kPages) Bind(m_hintList.emplace_back(), Format("Root/Hints/{0}", page.name));
+  for (const Node& child : hints.Children()) {
+    if (std::ranges::none_of(kPages, [&](const Page& page) { return page.name == child.Name(); })) {
+      throw ContentError(child.Path() + " is not a page of the tutorial");
+    }
+  }
 }
 
 void GuideWindow::InitMsg() {
@@ -66,34 +109,13 @@ void GuideWindow::NextHint() {
 
 void GuideWindow::ShowHint(int id) {
   if (m_curHint) m_curHint->SetActive(false);
-  m_curHint = id < m_hints->ChildCount() ? &m_hints->Child(id) : nullptr;
+  m_curHint = id >= 0 && id < std::ssize(m_hintList) ? m_hintList[id] : nullptr;
   if (m_curHint) m_curHint->SetActive(true);
 }
 
 void GuideWindow::CloseHint() {
-  TutorialMgr& tutorial = TutorialMgr::Instance();
-  switch (static_cast<Page>(m_curHintID)) {
-    case Page::Welcome:
-      SandCtrl::Instance().SetShipWork();
-      CameraCtrl::Instance().LookAtTarget(SandCtrl::Instance().GetShipLookTarget(), kShipView);
-      break;
-    case Page::SandUpgraded:
-      NextHint();
-      tutorial.NextBaseTutorial(BaseTutorialState::UpgradeGrape);
-      break;
-    case Page::BucketFull:
-    case Page::FirstBrick:
-      NextHint();
-      break;
-    case Page::TruckComes:
-      tutorial.NextBaseTutorial(BaseTutorialState::WorkerDesc);
-      break;
-    case Page::Farewell:
-      tutorial.NextBaseTutorial(BaseTutorialState::UpgradeOffice);
-      break;
-    default:
-      break;
-  }
+  if (m_curHintID >= std::ssize(kPages)) return;
+  if (const auto onTap = kPages[m_curHintID].onTap) onTap(*this);
 }
 
 void GuideWindow::CheckTutorial() {
