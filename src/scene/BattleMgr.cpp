@@ -1,5 +1,6 @@
 #include "scene/BattleMgr.h"
 
+#include "model/missions/MissionMgr.h"
 #include "model/offline/OfflineMgr.h"
 #include "model/reminders/NoticeMgr.h"
 #include "model/signin/SignMgr.h"
@@ -37,6 +38,7 @@ void BattleMgr::StartBattle() {
   AutoAreaCtrl::Instance().StartBattle();
   MiningFactoryCtrl::Instance().StartBattle();
   TutorialMgr::Instance().StartBattle();
+  MissionMgr::Instance().StartBattle();
   if (!TutorialMgr::InBaseTutorial()) SignMgr::Instance().OpenWindow();
   OfflineMgr::Instance().OnPause(false);
   NoticeMgr::Instance().StartBattle();

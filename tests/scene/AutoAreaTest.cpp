@@ -29,10 +29,10 @@ TEST_F(AutoAreaTest, OnceBoughtItDigsAndSendsItsSandOff) {
 TEST_F(AutoAreaTest, StoredSandReachesTheMachineInWholeLots) {
   StartPastTutorial({"1_AutoAreaUnlock 1", "1_AutoAreaSandCount 25.0"});
   const MachineInfo& machine = *MachineMgr::Instance().CurInfo();
-  ASSERT_TRUE(WaitUntil([] { return Info().SandCount() == 5; }, 12));
-  const int before = machine.SandCount();
-  ASSERT_TRUE(WaitUntil([] { return Info().SandCount() == 0; }, 1));
-  EXPECT_GE(machine.SandCount() - before, 28);
+  ASSERT_EQ(machine.SandCount(), 0);
+  ASSERT_TRUE(WaitUntil([] { return Info().SandCount() < 25; }, 12));
+  EXPECT_EQ(Info().SandCount(), 0) << "the store gives up the batch with its last lot";
+  EXPECT_EQ(machine.SandCount(), 30);
 }
 
 TEST_F(AutoAreaTest, ABoxOfNoStepsIsFullAtOnce) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 
 #include "framework/Singleton.h"
@@ -14,6 +15,10 @@ class BuildingGroup {
   explicit BuildingGroup(int worldID) : m_worldID(worldID) {}
 
   BuildingInfo& GetInfo(int index) { return m_sites.try_emplace(index, m_worldID, index).first->second; }
+  // Every site is complete, so no order can be done. False until the scene has asked for the sites.
+  bool IsComplete() const {
+    return !m_sites.empty() && std::ranges::all_of(m_sites, [](const auto& site) { return site.second.IsComplete(); });
+  }
 
  private:
   int m_worldID;

@@ -7,6 +7,7 @@
 #include "model/SavedLimits.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/areas/machine/MachineMgr.h"
+#include "model/buildings/BuildingMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "model/missions/MissionMgr.h"
 #include "platform/core/Random.h"
@@ -38,7 +39,8 @@ constexpr std::array<RandomMission, 5> kRandomMissions{{
     {MissionType::UseTimeAcc, 1, 3, 1},
     {MissionType::ClickAcc, 5, 10, 5},
 }};
-static_assert(kRandomMissions.size() > kMaxSelectMission, "A type must be left that no slot holds");
+static_assert(kRandomMissions.size() > kMaxSelectMission + 1,
+              "A type must be left that no slot holds, besides orders in a finished town");
 constexpr int kMinRandomReward = 3;
 constexpr int kMaxRandomReward = 5;
 
@@ -112,10 +114,31 @@ void MissionGroup::SetMissionInfo(MissionInfo& slot) {
   slot.SetData(*next);
 }
 
+bool MissionGroup::ReplaceUndoableMissions() {
+  if (!IsTownComplete()) return false;
+  bool replaced = false;
+  for (MissionInfo& slot : m_curMissionList) {
+    if (slot.IsFixed() || slot.Type() != MissionType::CompleteOrder || slot.State() != MissionState::Doing ||
+        slot.CanComplete()) {
+      continue;
+    }
+    SetRandomMission(slot);
+    replaced = true;
+  }
+  return replaced;
+}
+
+bool MissionGroup::IsTownComplete() const {
+  const BuildingGroup* town = BuildingMgr::Instance().GetGroup(m_worldID);
+  return town && town->IsComplete();
+}
+
 void MissionGroup::SetRandomMission(MissionInfo& slot) {
+  const bool townComplete = IsTownComplete();
   std::vector candidates(kRandomMissions.begin(), kRandomMissions.end());
-  std::erase_if(candidates, [this](const RandomMission& mission) {
-    return std::ranges::count(m_curMissionList, mission.type, &MissionInfo::Type) > 0;
+  std::erase_if(candidates, [this, townComplete](const RandomMission& mission) {
+    return std::ranges::count(m_curMissionList, mission.type, &MissionInfo::Type) > 0 ||
+           (mission.type == MissionType::CompleteOrder && townComplete);
   });
   const RandomMission& mission = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
   const int reward = RangeWithMax(kMinRandomReward, kMaxRandomReward);

@@ -32,10 +32,14 @@ class MissionGroup {
   int TotalReward() const;
   // Counts the group and fills the slots again, if all three are complete.
   void AllComplete();
+  // A finished town takes no more orders, so a random mission to complete some gets another type, unless it is done.
+  // True when a slot changed.
+  bool ReplaceUndoableMissions();
   int CompleteGroupCount() const { return m_completeGroupCount; }
 
  private:
   void AddRowsOf(int worldID);
+  bool IsTownComplete() const;
   void SetMissionInfo(MissionInfo& slot);
   void SetRandomMission(MissionInfo& slot);
 

@@ -62,6 +62,13 @@ void MissionMgr::Init() {
   InitMsg();
 }
 
+void MissionMgr::StartBattle() {
+  MissionGroup* group = m_groupDic.Current();
+  if (!group || !group->ReplaceUndoableMissions()) return;
+  Send::SendMsg(SendType::MissionChange);
+  RefreshMissionTip();
+}
+
 void MissionMgr::InitMsg() {
   m_listeners.Add(SendType::MissionValueAdd, this, &MissionMgr::MissionValueAdd);
   m_listeners.Add(SendType::MgrCardAssignChange, this, &MissionMgr::MgrCardAssignChange);

@@ -36,6 +36,8 @@ class MissionMgr : public Singleton<MissionMgr> {
   static void SetRewardValue(Text& text, const MissionInfo& info);
 
   void Init();
+  // At each start of play, when the current world's town is in the scene.
+  void StartBattle();
 
   // Null for a world that does not exist.
   MissionGroup* GetGroup(int worldID);

@@ -17,7 +17,7 @@ class AutoAreaInfo final : public AreaInfo {
   // Buys it, or tells the player that the gold is short.
   void Unlock();
 
-  // Dug and not yet sent to the machine.
+  // Dug and not yet in the machine: a batch's lots count here until its last one arrives.
   float SandCount() const { return m_sandCount; }
   // Drops the fraction of `count`. A negative one takes sand, down to none.
   void AddSand(float count);

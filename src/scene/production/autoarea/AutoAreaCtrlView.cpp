@@ -70,6 +70,7 @@ void AutoAreaCtrlView::Recycle() {
   m_sandLayer->Recycle();
   for (const AutoAreaProductView& lot : m_productViews) ObjectPool::Instance().Recycle(*lot.go);
   m_productViews.clear();
+  m_arrivedSand = 0;
   m_areaLv = 0;
   m_curProductTime = 0;
 }
@@ -143,7 +144,10 @@ void AutoAreaCtrlView::MoveLots() {
 
 void AutoAreaCtrlView::Arrive(const AutoAreaProductView& lot) {
   ObjectPool::Instance().Recycle(*lot.go, false);
-  m_curAutoAreaInfo->AddSand(-kPerProductSandCount);
+  // The store gives up a batch in the frame in which the machine takes it, so a batch that is cut short stays in the
+  // store and is sent again.
+  m_arrivedSand += kPerProductSandCount;
+  if (lot.isLast) m_curAutoAreaInfo->AddSand(static_cast<float>(-std::exchange(m_arrivedSand, 0)));
   MachineCtrl::Instance().AutoAreaAddSand(kPerProductSandCount, lot.isLast);
   m_psProductSand->Feed();
 }

@@ -64,6 +64,8 @@ class AutoAreaCtrlView : public AreaView {
   int m_areaLv = 0;
   // In the store, without the lots on the belt.
   float m_sandCount = 0;
+  // Of the lots that reached the machine before the last one of their batch. The model's store still holds them.
+  int m_arrivedSand = 0;
   float m_maxCount = 0;
   float m_productSandSpeed = 1;
   float m_curProductTime = 0;
