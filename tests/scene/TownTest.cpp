@@ -4,7 +4,10 @@
 #include "model/currency/CurrencyMgr.h"
 #include "model/orders/OrderMgr.h"
 #include "model/worlds/WorldMgr.h"
+#include "platform/base/Color.h"
 #include "platform/input/Input.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "play/GameTest.h"
@@ -220,6 +223,45 @@ TEST_F(TownTest, TheWindowShowsTheChosenHouseAndRerollsForDiamonds) {
   EXPECT_EQ(Run("text Text_refresh/Text"), "02:00");
   EXPECT_EQ(Run("text Text_brick"), FormatNumber(Order().Target()));
   EXPECT_EQ(Run("problems"), "");
+}
+
+// The lawns, the hedges and the plots' grass are green in the valley and the harbour, and sand in the desert.
+TEST_F(TownTest, OnlyTheDesertHasNoLawns) {
+  const auto lawnCorners = [] {
+    std::vector<Color> greens;
+    for (const char* hex : {"#8FD45A", "#9FDA71", "#3FAE5A"}) greens.push_back(*Color::Parse(hex));
+    int corners = 0;
+    for (const char* part : {"Garden", "Grass"}) {
+      for (Node* node : NodePath::FindAll(part)) {
+        for (MeshRenderer* mesh : node->GetComponentsInChildren<MeshRenderer>()) {
+          if (!mesh->IsActive()) continue;
+          for (const Mesh::Chunk& chunk : mesh->GetMesh().Chunks()) {
+            for (const Mesh::Vertex& vertex : chunk.vertices) {
+              corners += std::ranges::any_of(greens, [&vertex](const Color& green) {
+                return glm::distance(Vec3(vertex.color), Vec3(green.r, green.g, green.b)) < 0.01f;
+              });
+            }
+          }
+        }
+      }
+    }
+    return corners;
+  };
+  for (const int world : {1, 2, 3}) {
+    std::vector<std::string> saved = {Format("CurWorldID {0}", world), Format("World_{0}_Unlock 1", world)};
+    for (int site = 0; site < 6; ++site) {
+      saved.push_back(Format("{0}_BuildingStep_{1} 99", world, site));
+      for (int house = 1; house <= 12; ++house)
+        saved.push_back(Format("{0}_BuildingComplete_{1}_{2} 1", world, site, house));
+    }
+    for (const std::string& entry : saved) Run(Format("set {0}", entry));
+    Start();
+    if (world == 3) {
+      EXPECT_EQ(lawnCorners(), 0);
+    } else {
+      EXPECT_GT(lawnCorners(), 0) << "in world " << world;
+    }
+  }
 }
 
 }  // namespace

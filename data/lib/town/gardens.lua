@@ -5,6 +5,7 @@ local s = require("solids")
 local c = require("palette")
 local plants = require("common.plants")
 local props = require("common.props")
+local variants = require("common.variants")
 local j = require("town.joinery")
 
 local gardens = {}
@@ -15,14 +16,50 @@ local HALF_WIDTH = 0.78
 
 local function box(args) return s.box(s.with({ drop = { "bottom", "right" } }, args)) end
 
+-- Looks ---------------------------------------------------------------------------------------------------------------
+
+-- The valley and the harbour have lawns and clipped hedges; the desert has gravel, low adobe walls and cacti.
+local GREEN = { lawn = c.light(c.grass, 0.14), soil = c.dark(c.leaves, 0.05) }
+local LOOKS = { GREEN, GREEN,
+  { lawn = "#F2C88E", soil = "#C9703F", gravel = { "#E3A66C", "#FBDDAE" }, wall = "#E39A63", cap = "#F6D2A2" } }
+
+-- A piece that is drawn in each world's look.
+local function looked(make)
+  return { looked = variants(LOOKS, function(look) return { make(look) } end) }
+end
+
 -- Plants --------------------------------------------------------------------------------------------------------------
 
-local function bush() return plants.topiary(0.085, c.leaves) end
+local function bush()
+  return looked(function(look)
+    if not look.gravel then return plants.topiary(0.085, c.leaves) end
+    return { scale = 0.8, plants.barrelCactus(c.pink) }
+  end)
+end
 
 local function bed(color)
-  return { box { 0.32, 0.035, 0.13, c.dark(c.leaves, 0.05) }, s.times(5, function(index)
-    return s.at(0.06 * index - 0.18, 0.035, index % 2 * 0.05 - 0.025, plants.bloom(index == 3 and c.white or color))
-  end) }
+  return looked(function(look)
+    if not look.gravel then
+      return { box { 0.32, 0.035, 0.13, look.soil }, s.times(5, function(index)
+        return s.at(0.06 * index - 0.18, 0.035, index % 2 * 0.05 - 0.025,
+          plants.bloom(index == 3 and c.white or color))
+      end) }
+    end
+    -- Succulents between pebbles, each with a flower of the bed's colour.
+    return { box { 0.32, 0.02, 0.13, look.soil }, s.times(3, function(index)
+      local x = 0.11 * index - 0.22
+      return { s.at(x, 0.02, 0, { scale = 0.42, plants.agave() }),
+        s.at(x + 0.055, 0.02, index % 2 * 0.06 - 0.03, { scale = 0.3, plants.rock(look.gravel[index % 2 + 1]) }),
+        s.at(x + 0.03, 0.075, 0, plants.bloom(index == 2 and c.white or color)) }
+    end) }
+  end)
+end
+
+local function tall()
+  return looked(function(look)
+    if not look.gravel then return { scale = 0.8, plants.fir() } end
+    return { scale = 0.75, rot = { 0, 30, 0 }, plants.saguaro(0.55) }
+  end)
 end
 
 -- Furniture -----------------------------------------------------------------------------------------------------------
@@ -64,7 +101,13 @@ local function pickets(length)
       s.pane { 0.035, 0.11, c.white, glow = 0.3, pos = { 0, 0.055, 0 } }) }
 end
 local function hedge(length)
-  return box { length, 0.09, 0.08, c.leaves, to = c.light(c.leaves, 0.15), taper = { 0.98, 0.7 } }
+  return looked(function(look)
+    if not look.gravel then
+      return box { length, 0.09, 0.08, c.leaves, to = c.light(c.leaves, 0.15), taper = { 0.98, 0.7 } }
+    end
+    return { box { length, 0.08, 0.07, look.wall, foot = 0.15 },
+      box { length + 0.01, 0.018, 0.085, look.cap, pos = { 0, 0.08, 0 } } }
+  end)
 end
 local function rails(length)
   return { box { length, 0.02, 0.015, c.wood, pos = { 0, 0.07, 0 } },
@@ -78,7 +121,7 @@ local layouts = {
   { door = 0, border = pickets, { -0.42, bed(c.red) }, { 0.5, bush() }, { 0.22, mailbox() } },
   { door = 0.33, paved = true, { -0.48, cafeTable(c.teal) }, { -0.02, cafeTable(c.gold) }, { 0.62, bush() } },
   { door = -0.06, border = hedge, { -0.48, bed(c.pink) }, { 0.4, bed(c.purple) } },
-  { door = 0, border = rails, { -0.42, bench() }, { 0.56, { scale = 0.8, plants.fir() } } },
+  { door = 0, border = rails, { -0.42, bench() }, { 0.56, tall() } },
   { door = -0.43, paved = true, { 0.46, car(c.red) }, { -0.12, bed(c.orange) } },
   { door = 0, border = rails, { -0.42, bed(c.red) }, { 0.42, bed(c.gold) } },
   { door = 0.2, { -0.36, car(c.teal) }, { 0.56, bed(c.red) } },
@@ -91,10 +134,24 @@ local layouts = {
 
 function gardens.pieces(number)
   local layout, pieces = layouts[number], {}
-  local function add(x, y, z, solids) pieces[#pieces + 1] = { "Garden", pos = { x, y, z }, Mesh = { solids } } end
+  local function add(x, y, z, thing)
+    local piece = { "Garden", pos = { x, y, z } }
+    if thing.looked then piece[2] = thing.looked else piece.Mesh = { thing } end
+    pieces[#pieces + 1] = piece
+  end
 
-  local ground = layout.paved and PAVING or c.light(c.grass, 0.14)
-  add(0, 0, -0.24, box { 2 * HALF_WIDTH, LAWN_TOP, 1.54, ground })
+  if layout.paved then
+    add(0, 0, -0.24, box { 2 * HALF_WIDTH, LAWN_TOP, 1.54, PAVING })
+  else
+    add(0, 0, -0.24, looked(function(look)
+      local lawn = box { 2 * HALF_WIDTH, LAWN_TOP, 1.54, look.lawn }
+      if not look.gravel then return lawn end
+      return { lawn, s.times(9, function(index)
+        return s.disc { 0.035 + index % 3 * 0.012, look.gravel[index % 2 + 1], segments = 5,
+          pos = { (index * 0.37) % 1.4 - 0.7, LAWN_TOP + 0.002, -0.45 - (index * 0.29) % 0.5 } }
+      end) }
+    end))
+  end
   for step = 0, 2 do
     add(layout.door, LAWN_TOP + 0.003, -0.6 - 0.15 * step,
       s.patch { 0.19, 0.12, layout.paved and c.light(c.brick, 0.45) or PAVING })

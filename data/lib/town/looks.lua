@@ -1,5 +1,6 @@
 -- The town's land in the valley, the harbour and the desert. `scenes` are what lies on a plot until its site is bought,
--- each about 1.5 square; `shrubs` and `weeds` grow between them, and `streetTrees` along a finished site.
+-- each about 1.5 square; `shrubs` and `weeds` grow between them, and `streetTrees` along a finished site. `plot` is
+-- the ground of a bought site, with `plotWeeds` strewn on it where no flowers grow.
 
 local s = require("solids")
 local c = require("palette")
@@ -68,7 +69,7 @@ local camp = { bed("#F6C896"),
 local BEACH = "#FBEBBC"
 
 return {
-  { land = "#93D65C", patch = "#A5E06A", hedge = c.leaves, earth = "#D6A566", track = "#EACB92",
+  { land = "#93D65C", patch = "#A5E06A", plot = c.grass, hedge = c.leaves, earth = "#D6A566", track = "#EACB92",
     scenes = {
       grove(plants.tree(c.leaves, c.red), plants.tree("#6DC843")), crop(c.soil, ridge("#E0A932", "#FFDF6B")), paddock,
       pond("#EEDDA4", c.water, plants.tree("#FF9EC4")), crop(c.soil, ridge("#5FA858", "#BE8CFF")),
@@ -79,7 +80,7 @@ return {
     weeds = { plants.flowers(c.white), plants.tuft("#5DB845"), plants.flowers(c.gold), plants.flowers(c.pink) },
     streetTrees = { plants.sapling(c.leaves), plants.sapling("#FFA8C8"), plants.fir(), plants.sapling("#FFB23E"),
       plants.sapling("#6FCB4B") } },
-  { land = "#78D893", patch = "#8CE29C", hedge = "#2FB56C", earth = "#EFD49A", track = BEACH,
+  { land = "#78D893", patch = "#8CE29C", plot = c.grass, hedge = "#2FB56C", earth = "#EFD49A", track = BEACH,
     scenes = {
       grove(plants.palm(0.8), plants.palm(0.65)),
       { bed(BEACH), s.at(-0.42, 0, 0.2, beachHut(c.red)), s.at(0, 0, 0.2, beachHut(c.yellow)),
@@ -91,7 +92,8 @@ return {
     shrubs = { plants.bush("#2FB56C"), plants.bush("#FF7FAE"), plants.rock("#9FB0C4") },
     weeds = { plants.flowers(c.white), plants.tuft("#2FB56C"), plants.flowers(c.red) },
     streetTrees = { scaled(0.62, plants.palm(0.9)), plants.sapling("#FF7FAE"), scaled(0.55, plants.palm(0.8)) } },
-  { land = "#EDA765", patch = "#F3B876", hedge = "#C9603C", earth = "#D07F4A", track = "#F8D3A0",
+  { land = "#EDA765", patch = "#F3B876", plot = "#F0C083", hedge = "#C9603C", earth = "#D07F4A", track = "#F8D3A0",
+    plotWeeds = { plants.tuft("#B9B24E"), scaled(0.3, plants.rock("#DE8B5A")), plants.tuft("#C7A65A") },
     scenes = {
       grove(plants.saguaro(0.75), plants.saguaro(0.55)), butte(3), pond("#9CC65A", "#2BB3C4", plants.palm(0.7)), camp,
       crop("#D07F4A", s.row(4, { 0.3, 0, 0 }, scaled(0.7, plants.agave()))),

@@ -206,14 +206,19 @@ end
 
 -- Sites ---------------------------------------------------------------------------------------------------------------
 
+-- The plots' ground, with flowers in the green worlds and dry tufts and pebbles in the desert.
 local function grass()
-  return { "Grass", Mesh = { shadow = false,
-    s.patch { ROW_LENGTH, PLOT_DEPTH, c.grass, pos = { 0, 0.024, PLOT_MIDDLE } },
-    s.times(20, function(index)
-      return s.at((index % 5 - 2) * PLOT_WIDTH * 0.99 + s.random(-0.03, 0.03), 0.03, s.random(-0.95, 0.1),
-        plants.bloom(({ c.white, c.gold, c.pink })[index % 3 + 1]))
-    end),
-  } }
+  local function ground(look)
+    return { shadow = false,
+      s.patch { ROW_LENGTH, PLOT_DEPTH, look.plot, pos = { 0, 0.024, PLOT_MIDDLE } },
+      s.times(20, function(index)
+        local x, z = (index % 5 - 2) * PLOT_WIDTH * 0.99 + s.random(-0.03, 0.03), s.random(-0.95, 0.1)
+        if look.plotWeeds then return s.at(x, 0.024, z, look.plotWeeds[index % #look.plotWeeds + 1]) end
+        return s.at(x, 0.03, z, plants.bloom(({ c.white, c.gold, c.pink })[index % 3 + 1]))
+      end),
+    }
+  end
+  return { "Grass", variants(looks, ground) }
 end
 
 -- Someone who strolls up and down the pavement.

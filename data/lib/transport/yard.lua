@@ -26,6 +26,8 @@ end
 
 local ROADS = route(plan.truckStop, truck.KEEP_RIGHT, { 2.6, -0.6 }, { -3.8, -0.9 })
 local CHANNELS = route(plan.shipStop, boats.KEEP_RIGHT, { 4.2, -1.3 }, { -3.9, -1.95 })
+-- Idle ships wait in a row on the way back, so it runs on past the end of the quay.
+CHANNELS.exit = { CHANNELS.exit[1], CHANNELS.exit[2], { -3.9, -1.7 }, { -5.5, -1.7 }, { -5.5, -1.3 } }
 
 local function spline(name, line)
   return { name,
@@ -133,7 +135,7 @@ local function harbourYard()
   return {
     { "Berth", Mesh = { s.at(stop[1], 0, quay + 0.07, s.row(8, { 0.95, 0, 0 }, pile)) } },
     { "Buoys", Animator = { clip = anim.bob(0.02, 2.3) },
-      Mesh = { s.at(-4.7, 0, -1.8, parts.buoy(c.red)), s.at(4.8, 0, -1.75, parts.buoy(c.green)) } },
+      Mesh = { s.at(-6.35, 0, -1.75, parts.buoy(c.red)), s.at(4.8, 0, -1.75, parts.buoy(c.green)) } },
   }
 end
 

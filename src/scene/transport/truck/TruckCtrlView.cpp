@@ -103,16 +103,29 @@ float TruckCtrlView::GetMaxWaitLoadDistance(const TruckView& truck) const {
 }
 
 float TruckCtrlView::CheckPathDis(const TruckView& truck) const {
+  const TruckView* ahead = InFront(truck);
+  if (!ahead) return 0;
+  const float gap = ahead->CurDis() - truck.CurDis();
+  return gap > 0 ? gap : kNoGap;
+}
+
+const TruckView* TruckCtrlView::InFront(const TruckView& truck) const {
   if (const int index = QueueIndex(truck); index >= 0) {
     const TruckView* ahead = index > 0 ? m_waitLoadTruckList[index - 1] : nullptr;
-    if (!ahead || ahead->State() != truck.State()) return 0;
-    const float gap = ahead->CurDis() - truck.CurDis();
-    return gap > 0 ? gap : kNoGap;
+    return ahead && ahead->State() == truck.State() ? ahead : nullptr;
   }
-  float nearest = 0;
+  return TruckAhead(truck);
+}
+
+const TruckView* TruckCtrlView::TruckAhead(const TruckView& truck) const {
+  // Idle trucks stand in a row at the end of the exit road, so the trucks coming back line up behind them.
+  const auto road = [](const TruckView& one) {
+    return one.State() == TruckState::Idle ? TruckState::Exit : one.State();
+  };
+  const TruckView* nearest = nullptr;
   for (const TruckView* other : m_viewList) {
-    const float gap = other->CurDis() - truck.CurDis();
-    if (other->State() == truck.State() && gap > 0 && (nearest == 0 || gap < nearest)) nearest = gap;
+    if (other == &truck || road(*other) != road(truck) || other->CurDis() <= truck.CurDis()) continue;
+    if (!nearest || other->CurDis() < nearest->CurDis()) nearest = other;
   }
   return nearest;
 }

@@ -45,6 +45,11 @@ class TruckCtrlView : public AreaView {
   float GetMaxWaitLoadDistance(const TruckView& truck) const;
   // The free road ahead of it. 0 is nothing ahead.
   float CheckPathDis(const TruckView& truck) const;
+  // The truck that it keeps behind, if any: the one before it in the queue, or else the one that TruckAhead gives.
+  const TruckView* InFront(const TruckView& truck) const;
+  // The nearest truck ahead of it on the same road, which for a truck on its way back includes those parked at the
+  // end of that road. Null when there is none.
+  const TruckView* TruckAhead(const TruckView& truck) const;
 
  private:
   static constexpr float kCheckTime = 3;

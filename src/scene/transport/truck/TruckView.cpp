@@ -27,6 +27,14 @@ namespace {
 
 constexpr float kRayLength = 0.5f;
 constexpr float kSpawnSpacing = 0.1f;
+// A truck stops once the gap is down to its ray length, so one that starts just beyond it still moves up a little.
+constexpr float kParkedGap = 0.01f;
+// How much further apart than its ray length a body keeps from the one ahead, as two bodies on a bend are turned to
+// each other.
+constexpr float kBendMargin = 1.1f;
+constexpr float kBendStep = 0.02f;
+// Nearer than this to the end of the exit road, an idle truck sets off from the end itself.
+constexpr float kAtRoadEnd = 0.01f;
 
 // From an excavator's way to the truck lane beside it.
 constexpr Vec3 kLaneOffset{-1, 0, 0};
@@ -75,9 +83,24 @@ void TruckView::BindParts() {
 void TruckView::Spawn(int offset) {
   const PathProxy& road = m_ctrlView->GetSpline(TruckPathType::Exit);
   Enter(TruckState::Exit);
-  const float share = Clamp01(1 - kSpawnSpacing * static_cast<float>(offset));
-  m_curDis = road.TotalLength() * share;
-  SetPose(GetNode(), road.GetPoint(share));
+  const float length = road.TotalLength();
+  const float place = std::max(length * kSpawnSpacing, RayLength() + kParkedGap);
+  const auto body = [&road, side = m_mrCar->GetNode().LocalPosition()](float distance) {
+    float progress = 0;
+    const PointData point = road.GetPoint(distance, progress);
+    return point.pos + FromEuler(point.euler) * side;
+  };
+  // Each place is a step back from the one before, and longer on a bend, until the bodies are clear of each other.
+  m_curDis = length;
+  for (int step = 0; step < offset && m_curDis > 0; ++step) {
+    const float before = m_curDis;
+    m_curDis = std::max(m_curDis - place, 0.f);
+    while (m_curDis > 0 && glm::distance(body(m_curDis), body(before)) <= RayLength() * kBendMargin) {
+      m_curDis = std::max(m_curDis - kBendStep, 0.f);
+    }
+  }
+  float progress = 0;
+  SetPose(GetNode(), road.GetPoint(m_curDis, progress));
 }
 
 void TruckView::Recycle() {
@@ -175,7 +198,10 @@ void TruckView::ReturnToIdle() {
     Recycle();
     m_ctrlView->RecycleTruck(*this);
   } else {
+    // It keeps its place on the exit road.
+    const float parkedAt = m_curDis;
     Enter(TruckState::Idle);
+    m_curDis = parkedAt;
     m_ctrlView->AddWait(*this);
   }
 }
@@ -203,6 +229,8 @@ void TruckView::OnUpdate() {
       MoveInPath();
       break;
     case TruckState::Idle:
+      MoveUp();
+      break;
     case TruckState::ToExcavator:
     case TruckState::Unloading:
       break;
@@ -212,7 +240,10 @@ void TruckView::OnUpdate() {
 // In the pit.
 
 TruckView::WayPoints TruckView::LeaveExitRoad() const {
-  const Vec3 end = m_ctrlView->GetSpline(TruckPathType::Exit).GetPoint(1).pos;
+  const PathProxy& road = m_ctrlView->GetSpline(TruckPathType::Exit);
+  const Vec3 end = road.GetPoint(1).pos;
+  // The end of the road is straight, so a truck further back drives straight on from where it stands.
+  if (m_curDis < road.TotalLength() - kAtRoadEnd) return {GetNode().Position(), end + kRoadLeadIn};
   return {end, end + kRoadLeadIn};
 }
 
@@ -287,13 +318,32 @@ float TruckView::RayLength() const { return kRayLength; }
 void TruckView::MoveInPath() {
   const bool blocked = IsBlocked();
   SetWheel(!blocked);
-  if (blocked) return;
+  if (blocked) {
+    // Back from the crane, it parks behind the idle trucks instead of driving into them.
+    if (m_state == TruckState::Exit && BehindParkedTruck()) ReturnToIdle();
+    return;
+  }
   const PathProxy& road =
       m_ctrlView->GetSpline(m_state == TruckState::Exit ? TruckPathType::Exit : TruckPathType::Transport);
-  m_curDis += Time::Delta() * m_speed;
+  m_curDis = std::min(m_curDis + Time::Delta() * m_speed, road.TotalLength());
   float progress = 0;
   SetPose(GetNode(), road.GetPoint(m_curDis, progress));
   if (progress >= 1) NextState();
+}
+
+void TruckView::MoveUp() {
+  const PathProxy& road = m_ctrlView->GetSpline(TruckPathType::Exit);
+  const bool moving = m_curDis < road.TotalLength() && !IsBlocked();
+  SetWheel(moving);
+  if (!moving) return;
+  m_curDis = std::min(m_curDis + Time::Delta() * m_speed, road.TotalLength());
+  float progress = 0;
+  SetPose(GetNode(), road.GetPoint(m_curDis, progress));
+}
+
+bool TruckView::BehindParkedTruck() const {
+  const TruckView* ahead = m_ctrlView->TruckAhead(*this);
+  return ahead && ahead->State() == TruckState::Idle;
 }
 
 bool TruckView::IsBlocked() const {
@@ -303,8 +353,13 @@ bool TruckView::IsBlocked() const {
     if (m_curDis >= slot) return true;
   }
   const float gap = m_ctrlView->CheckPathDis(*this);
-  return gap != 0 && gap <= RayLength();
+  if (gap != 0 && gap <= RayLength()) return true;
+  // On a bend the bodies come closer than the way between them, most of all on its inner side.
+  const TruckView* ahead = m_ctrlView->InFront(*this);
+  return ahead && glm::distance(BodyPosition(), ahead->BodyPosition()) <= RayLength() * kBendMargin;
 }
+
+Vec3 TruckView::BodyPosition() const { return m_mrCar->GetNode().Position(); }
 
 void TruckView::SetWheel(bool run) {
   for (RotateProxy* wheel : m_wheelList) wheel->SetEnabled(run);

@@ -23,7 +23,8 @@ class TruckView : public Component {
  public:
   // `isHightModel` marks the tutorial's close-up model, which is replaced once the tutorial is over.
   void Init(TruckCtrlView& ctrlView, bool isHightModel);
-  // Puts it on the exit road, `offset` tenths of the road before its end.
+  // Puts it on the exit road, `offset` places before its end: a place is a tenth of the road, or more for a truck
+  // that is longer than that.
   void Spawn(int offset);
   void Recycle();
   // Takes its speed from the model and the boosts.
@@ -49,6 +50,8 @@ class TruckView : public Component {
 
   // How far it keeps behind the one ahead.
   virtual float RayLength() const;
+  // The middle of its body, which keeps to the right of the line that it follows.
+  Vec3 BodyPosition() const;
 
  protected:
   using WayPoints = std::vector<Vec3>;
@@ -61,7 +64,7 @@ class TruckView : public Component {
   // Where it stands to be loaded.
   virtual Vec3 GetExcavatorPos() const;
 
-  // The end of the exit road, and a point a little beyond.
+  // From its place in the row of idle trucks to a point a little beyond the end of the exit road.
   WayPoints LeaveExitRoad() const;
   Vec3 TransportStart() const;
 
@@ -83,7 +86,10 @@ class TruckView : public Component {
   void TurnTo(Vec3 direction);
   void UpdateLoading();
   void MoveInPath();
+  // An idle truck closes up on the one parked ahead of it.
+  void MoveUp();
   bool IsBlocked() const;
+  bool BehindParkedTruck() const;
   void ReturnToIdle();
 
   void SetWheel(bool run);
