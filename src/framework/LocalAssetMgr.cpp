@@ -16,10 +16,6 @@ Asset Logged(Asset asset, std::string_view loader, std::string_view path) {
   return asset;
 }
 
-const Template* LoadTemplate(std::string_view loader, const std::string& path) {
-  return Logged(Resources::LoadTemplate(path), loader, path);
-}
-
 }  // namespace
 
 std::optional<std::string> Load_RefData(std::string_view name) {
@@ -32,14 +28,14 @@ std::optional<std::string> Load_Asset(std::string_view folder, std::string_view 
   return Logged(Resources::ReadFile(path), "Load_Asset", std::string_view(path).substr(0, path.rfind('.')));
 }
 
-const Template* Load_UI(std::string_view name) { return LoadTemplate("UIPrb_Local", fmt::format("ui/Win_{}", name)); }
+const Template& Load_UI(std::string_view name) { return Resources::RequireTemplate(fmt::format("ui/Win_{}", name)); }
 
-const Template* Load_UITemplate(std::string_view name) {
-  return LoadTemplate("Load_UITemplate", fmt::format("ui/Templates/{}", name));
+const Template& Load_UITemplate(std::string_view name) {
+  return Resources::RequireTemplate(fmt::format("ui/Templates/{}", name));
 }
 
-const Template* Load_Template(std::string_view path) {
-  return LoadTemplate("Load_Template", fmt::format("Templates/{}", path));
+const Template& Load_Template(std::string_view path) {
+  return Resources::RequireTemplate(fmt::format("Templates/{}", path));
 }
 
 const Sprite* Load_UISprite(std::string_view atlas, std::string_view name) {

@@ -11,7 +11,8 @@ class Sprite;
 class Template;
 struct AudioClip;
 
-// Where each kind of content lies under data/. What is missing is logged as an error and yields nothing.
+// Where each kind of content lies under data/. A missing table, text, sprite, material or sound is logged as an error
+// and yields nothing. A missing template is a fault of the content: it throws ContentError that names it.
 namespace LocalAssetMgr {
 
 std::optional<std::string> Load_RefData(std::string_view name);
@@ -19,9 +20,9 @@ std::optional<std::string> Load_RefData(std::string_view name);
 std::optional<std::string> Load_Asset(std::string_view folder, std::string_view file);
 
 // The template of the window class `name`.
-const Template* Load_UI(std::string_view name);
-const Template* Load_UITemplate(std::string_view name);
-const Template* Load_Template(std::string_view path);
+const Template& Load_UI(std::string_view name);
+const Template& Load_UITemplate(std::string_view name);
+const Template& Load_Template(std::string_view path);
 
 // An atlas inside another, like "UI/World_2", needs to hold only the sprites that differ from the outer one's.
 const Sprite* Load_UISprite(std::string_view atlas, std::string_view name);

@@ -11,17 +11,15 @@ Node& ObjectPool::PoolTrans() {
   return *m_poolTrans;
 }
 
-Node* ObjectPool::Get(std::string_view folder, std::string_view name, Node* parent, bool resetPos) {
+Node& ObjectPool::Get(std::string_view folder, std::string_view name, Node* parent, bool resetPos) {
   if (!parent) parent = &PoolTrans();
   const std::string key = fmt::format("{}(Clone)", name);
   Node* object = TakeIdle(key);
   if (object) {
     object->SetParent(parent);
   } else {
-    const Template* source =
-        LocalAssetMgr::Load_Template(folder.empty() ? std::string(name) : fmt::format("{}/{}", folder, name));
-    object = source ? source->Instantiate(parent) : nullptr;
-    if (!object) return nullptr;
+    object = &LocalAssetMgr::Load_Template(folder.empty() ? std::string(name) : fmt::format("{}/{}", folder, name))
+                  .Make(parent);
     object->SetName(key);
   }
   if (resetPos) {
@@ -29,7 +27,7 @@ Node* ObjectPool::Get(std::string_view folder, std::string_view name, Node* pare
     object->SetLocalRotation(kNoRotation);
   }
   object->SetActive(true);
-  return object;
+  return *object;
 }
 
 void ObjectPool::Recycle(Node& object, bool resetParent) {
@@ -39,11 +37,10 @@ void ObjectPool::Recycle(Node& object, bool resetParent) {
 }
 
 void ObjectPool::PlayFx(std::string_view fxName, float time, Vec3 position, Vec3 scale) {
-  Node* effect = Get("Particle", fxName, nullptr, false);
-  if (!effect) return;
-  effect->SetPosition(position);
-  effect->SetLocalScale(scale);
-  TimeDelayCtrl::Instance().AddDelay(time, [this, effect] { Recycle(*effect); });
+  Node& effect = Get("Particle", fxName, nullptr, false);
+  effect.SetPosition(position);
+  effect.SetLocalScale(scale);
+  TimeDelayCtrl::Instance().AddDelay(time, [this, &effect] { Recycle(effect); });
 }
 
 Node* ObjectPool::TakeIdle(const std::string& key) {

@@ -22,9 +22,10 @@ class ObjectPool : public Singleton<ObjectPool> {
   Node& PoolTrans();
 
   // An active object named `name` + "(Clone)": the one that has been idle longest, which keeps its place in the world,
-  // or a new one. `resetPos` puts it at its parent's origin, unturned. A missing template is logged and yields null.
-  Node* Get(std::string_view folder, std::string_view name, Node* parent = nullptr, bool resetPos = true);
-  Node* Get(std::string_view name, Node* parent = nullptr, bool resetPos = true) {
+  // or a new one. `resetPos` puts it at its parent's origin, unturned. A template that is missing or wrong throws
+  // ContentError that names it.
+  Node& Get(std::string_view folder, std::string_view name, Node* parent = nullptr, bool resetPos = true);
+  Node& Get(std::string_view name, Node* parent = nullptr, bool resetPos = true) {
     return Get({}, name, parent, resetPos);
   }
   // Hides the object and files it under its present name. Give each object back once.

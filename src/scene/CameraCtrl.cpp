@@ -105,8 +105,7 @@ void CameraCtrl::ZoomTo(float size) { Tween::CameraSize(*m_camera, size, CAMERA_
 
 void CameraCtrl::PlayUpgradeEffect(Vec3 pos) {
   if (!m_psUpgrade) {
-    m_psUpgrade = ObjectPool::Instance().Get("Particle", "Effect_Upgrade", &GetNode());
-    if (!m_psUpgrade) return;
+    m_psUpgrade = &ObjectPool::Instance().Get("Particle", "Effect_Upgrade", &GetNode());
     m_psUpgrade->SetPosition(pos + kUpgradeEffectOffset);
     m_psUpgrade->SetRotation(kNoRotation);
   }

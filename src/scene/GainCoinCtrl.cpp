@@ -35,9 +35,7 @@ void FxCoinProxy::Collect(Vec3 targetPos) {
 void GainCoinCtrl::ShowFlyEffect(Vec3 start, Vec3 target, int count, std::string_view iconStr) const {
   Node& canvas = UIRootTwoD::Instance().CanvasOf(WindowType::System);
   for (int i = 0; i < count; ++i) {
-    Node* icon = ObjectPool::Instance().Get("Particle", "FxFly", &canvas, false);
-    if (!icon) return;
-    auto& coin = icon->AddMissingComponent<FxCoinProxy>();
+    auto& coin = ObjectPool::Instance().Get("Particle", "FxFly", &canvas, false).AddMissingComponent<FxCoinProxy>();
     coin.Init(iconStr);
     coin.Spawn(start, target, kBurstRadius);
   }

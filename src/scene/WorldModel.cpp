@@ -5,27 +5,17 @@
 #include "framework/ObjectPool.h"
 #include "model/research/ResearchMgr.h"
 #include "model/worlds/WorldMgr.h"
-#include "platform/content/Props.h"
 #include "platform/core/Node.h"
 
 namespace pebblor {
 
-namespace {
-
-Node& Take(std::string_view folder, std::string_view name, Node& parent, bool resetPos) {
-  Node* object = ObjectPool::Instance().Get(folder, name, &parent, resetPos);
-  if (!object) throw ContentError(fmt::format("the scene needs the template {}/{}", folder, name));
-  return *object;
-}
-
-}  // namespace
-
 Node& SpawnPooled(std::string_view folder, std::string_view name, Node& parent) {
-  return Take(folder, name, parent, true);
+  return ObjectPool::Instance().Get(folder, name, &parent, true);
 }
 
 Node& SpawnWorldModel(std::string_view folder, std::string_view name, Node& parent) {
-  return Take(folder, fmt::format("{}_{}", name, WorldMgr::Instance().GetWorldModelID()), parent, false);
+  return ObjectPool::Instance().Get(folder, fmt::format("{}_{}", name, WorldMgr::Instance().GetWorldModelID()), &parent,
+                                    false);
 }
 
 void ShowWorldVariants(const Node& model) {

@@ -31,14 +31,29 @@ TEST_F(ContentTest, EveryTemplateLoadsWithAllItsMeshes) {
   RegisterGameComponents();
   Node& shelf = Node::Create("shelf");
   shelf.SetActive(false);
-  for (const char* folder : {"Templates", "ui"}) {
+  for (const char* folder : {"Templates", "ui", "outside", "SDKBundle", "Scenes"}) {
     for (const std::string& path : Files(folder, ".lua")) {
-      const Template* source = Resources::LoadTemplate(path);
-      Node* node = source ? source->Instantiate(&shelf) : nullptr;
-      ASSERT_TRUE(node) << path;
-      for (MeshRenderer* renderer : node->GetComponentsInChildren<MeshRenderer>()) renderer->GetMesh();
+      // What is missing or wrong throws, and names it.
+      Node& node = Resources::RequireTemplate(path).Make(&shelf);
+      for (MeshRenderer* renderer : node.GetComponentsInChildren<MeshRenderer>()) renderer->GetMesh();
     }
   }
+}
+
+TEST_F(ContentTest, EveryHouseOfTheTownHasBothItsModels) {
+  RegisterGameComponents();
+  Node& shelf = Node::Create("shelf");
+  shelf.SetActive(false);
+  int houses = 0;
+  for (const Node* node : Resources::RequireTemplate("Templates/Building/Building_1").Make(&shelf).Descendants()) {
+    if (!node->Name().starts_with("House_")) continue;
+    ++houses;
+    for (const char* folder : {"Model", "ModelComplete"}) {
+      EXPECT_TRUE(Resources::Locate(fmt::format("Templates/Building/{}/{}.lua", folder, node->Name())))
+          << folder << " of " << node->Path();
+    }
+  }
+  EXPECT_GT(houses, 0);
 }
 
 TEST_F(ContentTest, PooledTemplatesHaveNamesOfTheirOwn) {

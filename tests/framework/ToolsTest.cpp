@@ -30,7 +30,7 @@ TEST_F(ToolsTest, ThePoolReusesWhatWasGivenBackAndStillExists) {
   pool.PlayFx("Dust", 1, {4, 5, 6});
   Node& effect = pool.PoolTrans().Get("Dust(Clone)");
   Node& parent = Node::Create("Site");
-  Node& second = *pool.Get("Particle", "Dust", &parent);
+  Node& second = pool.Get("Particle", "Dust", &parent);
   EXPECT_NE(&second, &effect);
   EXPECT_EQ(second.LocalPosition(), Vec3(0));
 
@@ -38,13 +38,22 @@ TEST_F(ToolsTest, ThePoolReusesWhatWasGivenBackAndStillExists) {
   parent.Destroy();
   Wait(1.1f);
   EXPECT_FALSE(effect.ActiveSelf());
-  EXPECT_EQ(pool.Get("Particle", "Dust", nullptr, false), &effect);
+  EXPECT_EQ(&pool.Get("Particle", "Dust", nullptr, false), &effect);
   EXPECT_EQ(effect.Position(), Vec3(4, 5, 6));
 }
 
-TEST_F(ToolsTest, MissingTemplatesAndSpritesAreLogged) {
-  EXPECT_EQ(ObjectPool::Instance().Get("World", "Gone"), nullptr);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Templates/World/Gone")));
+TEST_F(ToolsTest, AMissingOrWrongTemplateThrowsAndNamesItWhileAMissingSpriteIsLogged) {
+  WriteData("Templates/World/Odd.lua", "return { 'Odd', { 'Inner', Nonsense = {} } }");
+  WriteData("Templates/World/Bad.lua", "return { 'Bad',");
+  UseOwnData();
+  for (const auto& [name, error] : {std::pair{"Gone", "there is no template Templates/World/Gone"},
+                                    {"Odd", "Templates/World/Odd.lua: node Pool/Odd(Clone)/Inner: Nonsense"},
+                                    {"Bad", "the template Templates/World/Bad does not load"}}) {
+    EXPECT_THAT([name] { ObjectPool::Instance().Get("World", name); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(error)));
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Bad.lua"))) << "what Lua says of it";
+  EXPECT_EQ(ObjectPool::Instance().PoolTrans().Find("Odd(Clone)"), nullptr) << "nothing is left of a half-made copy";
 
   Image& image = Node::Create("Icon").AddComponent<Image>();
   Util::SetSprite(&image, "Gone");

@@ -49,7 +49,7 @@ class WindowTest : public FrameworkTest {
     WriteData("ui/Win_" + name + ".lua",
               "return { 'Win', ProbeWindow = {}, WindowInfo = {" + info + "}, { 'Buy', Rect = {}, Button = {} } }");
     Windows().OpenWindow(name);
-    return dynamic_cast<ProbeWindow&>(*Windows().GetWindow(name));
+    return dynamic_cast<ProbeWindow&>(Windows().GetWindow(name));
   }
 
   static std::vector<std::string> Shown(WindowType layer = WindowType::Normal) {
@@ -131,20 +131,24 @@ TEST_F(WindowTest, AGroupShowsOneWindowAndAStateSwitchClosesTheUngrouped) {
   EXPECT_THAT(TakeErrors(), ElementsAre("The Same State, Please Check Code", "Undefined:9"));
 }
 
-TEST_F(WindowTest, AMissingOrWrongTemplateIsLoggedAndOpensNothing) {
-  Windows().OpenWindow("Gone");
-  Windows().CloseWindow("Gone");
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("Failed UIPrb_Local from ui/Win_Gone", "无法获得窗口Gone资源！",
-                          "open window fail window is null Gone", "open window fail window is null Gone"));
-
+TEST_F(WindowTest, AMissingOrWrongTemplateThrowsAnErrorThatNamesItAndOpensNothing) {
   WriteData("ui/Win_Bare.lua", "return { 'Win' }");
   WriteData("ui/Win_NoButton.lua", "return { 'Win', ProbeWindow = {} }");
-  Windows().OpenWindow("Bare");
-  Windows().OpenWindow("NoButton");
-  EXPECT_THAT(TakeErrors(), ElementsAre("预制上没有挂对应的脚本:Bare", HasSubstr("null Bare"), HasSubstr("Buy"),
-                                        HasSubstr("null NoButton")));
+  for (const auto& [name, error] : {std::pair{"Gone", "there is no template ui/Win_Gone"},
+                                    {"Bare", "预制上没有挂对应的脚本:Bare"},
+                                    {"NoButton", "ui/Win_NoButton: the window does not find what it needs"}}) {
+    for (int tries = 0; tries < 2; ++tries) {
+      EXPECT_THAT([name] { Windows().OpenWindow(name); }, testing::ThrowsMessage<ContentError>(HasSubstr(error)));
+    }
+    EXPECT_THAT([name] { Windows().CloseWindow(name); }, testing::ThrowsMessage<ContentError>(HasSubstr(error)));
+  }
+  EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("\"Buy\""))) << "what InitCtrl did not find, each time";
   EXPECT_THAT(Windows().OpenList(), IsEmpty());
+  EXPECT_EQ(UIRootTwoD::Instance().CanvasOf(WindowType::Normal).ChildCount(), 0);
+
+  std::filesystem::remove(temp.Path() / "data/ui/Templates/WindowMask.lua");
+  EXPECT_THAT([&] { Open("Masked", "mask = true"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("there is no template ui/Templates/WindowMask")));
 }
 
 }  // namespace

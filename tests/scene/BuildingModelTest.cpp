@@ -15,8 +15,9 @@ class BuildingModelTest : public GameTest {
   BuildingModelTest() { StartPastTutorial(); }
 
   static BuildingModelView& House(int number) {
-    Node* node = ObjectPool::Instance().Get("Building", Format("Model/House_{0}", number));
-    auto& model = node->AddMissingComponent<BuildingModelView>();
+    auto& model = ObjectPool::Instance()
+                      .Get("Building", Format("Model/House_{0}", number))
+                      .AddMissingComponent<BuildingModelView>();
     model.Init();
     return model;
   }
@@ -43,7 +44,7 @@ TEST_F(BuildingModelTest, EveryHouseRisesFromTheGroundUntilAllOfItStands) {
     model.RefreshPiece(1, 0);
     model.RefreshPiece(0, 0);
     EXPECT_EQ(Shown(Pieces(model)), Pieces(model).ChildCount());
-    EXPECT_NE(ObjectPool::Instance().Get("Building", Format("ModelComplete/House_{0}", number)), nullptr);
+    ObjectPool::Instance().Get("Building", Format("ModelComplete/House_{0}", number));
   }
 }
 

@@ -120,6 +120,34 @@ TEST_F(SandTransportTest, TheNextHarbourHasItsOwnFleetAndCanAddToIt) {
   EXPECT_EQ(Yard().Trucks().size(), 2u);
 }
 
+TEST_F(SandTransportTest, APileOfOnePieceIsCutAndRefilledAndAPileOfNoneIsRefused) {
+  StartPastTutorial();
+  Node& group = Node::Create("Group9");
+  Node::Create("Exit", &group);
+  Node& piece = Node::Create("Sand1", &Node::Create("Pile1", &group));
+  piece.SetLocalPosition({0.9f, 0, 0});
+  auto& view = group.AddComponent<SandGroupView>();
+  view.Init(0);
+  SandPileView& pile = *view.PileList()[0];
+  EXPECT_FLOAT_EQ(pile.TotalLength(), SandPileView::kPieceReach);
+  for (const float progress : {0.f, 0.5f, 1.f}) {
+    pile.ReduceSand(progress);
+    EXPECT_NEAR(piece.LocalScale().x, 1 - progress, 1e-5) << "cut to " << progress;
+  }
+  EXPECT_FALSE(pile.IsFull());
+  pile.AddSand(0.25f);
+  EXPECT_NEAR(piece.LocalScale().x, 0.25f, 1e-5);
+  pile.AddSand(1);
+  EXPECT_EQ(piece.LocalScale(), Vec3(1));
+  EXPECT_TRUE(pile.IsFull());
+
+  Node& bare = Node::Create("Group8");
+  Node::Create("Exit", &bare);
+  Node::Create("Pile1", &bare);
+  EXPECT_THAT([&] { bare.AddComponent<SandGroupView>().Init(0); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("Group8/Pile1: a pile needs")));
+}
+
 struct Fleet {
   int world;
   int framesPerSecond;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "model/ads/QelAdMgr.h"
+#include "model/buildings/BuildingInfo.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/orders/OrderMgr.h"
 #include "model/worlds/WorldMgr.h"
@@ -13,6 +14,7 @@
 #include "play/GameTest.h"
 #include "scene/CameraCtrl.h"
 #include "scene/production/BuildingCtrl.h"
+#include "scene/production/town/BuildingArea.h"
 #include "scene/production/town/BuildingView.h"
 #include "services/SDKBundle.h"
 
@@ -206,6 +208,35 @@ TEST_F(TownTest, TheKeysThatEndAnOrderWorkInDeveloperModeOnly) {
   EXPECT_EQ(press('o'), OrderState::OutTime);
   Order().AddMinute();
   EXPECT_EQ(press('a'), OrderState::Done);
+}
+
+TEST_F(TownTest, SuppliesWaitForTheHouseTheyAreNamedAfterAndNeedOne) {
+  Start();
+  // Two houses, and supplies in the order given.
+  const auto site = [](const std::vector<std::string>& plots) -> Node& {
+    Node& node = Node::Create("Site");
+    for (const char* part : {"Grass", "Tree", "Wild", "Cleared", "B_1", "B_2"}) Node::Create(part, &node);
+    Node& supplies = Node::Create("Supplies", &node);
+    for (const std::string& plot : plots) Node::Create(plot, &supplies);
+    return node;
+  };
+  Node& shuffled = site({"B_2", "B_1"});
+  const Node& first = shuffled.Get("Supplies/B_1");
+  BuildingInfo info(1, 0);
+  BuildingArea area(shuffled);
+  area.SetInfo(info, Order());
+  EXPECT_TRUE(first.ActiveSelf());
+  info.CompleteBuilding(0);
+  area.SetInfo(info, Order());
+  EXPECT_FALSE(first.ActiveSelf()) << "the finished house's plot is cleared";
+  EXPECT_TRUE(shuffled.Get("Supplies/B_2").ActiveSelf());
+
+  for (const std::string plot : {"B_3", "Plot1"}) {
+    Node& wrong = site({"B_1", "B_2", plot});
+    EXPECT_THAT([&] { BuildingArea{wrong}; },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Site/Supplies/" + plot)))
+        << plot;
+  }
 }
 
 TEST_F(TownTest, TheWindowShowsTheChosenHouseAndRerollsForDiamonds) {

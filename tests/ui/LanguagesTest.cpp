@@ -111,9 +111,9 @@ class LanguagesTest : public GameTest {
 
   void VisitOutside() {
     for (const char* name : {"ConsentForm", "HouseAdCard", "HouseBanner"}) {
-      Node* node = StandInHost::Open(name);
+      Node& node = StandInHost::Open(name);
       Look();
-      node->Destroy();
+      node.Destroy();
     }
   }
 

@@ -22,7 +22,7 @@ Vec2 Tip(const Node& finger) { return Picking::ScreenPointOf(finger).value_or(Ve
 const Node* FingerFollower::Finger() {
   WindowMgr& windows = WindowMgr::Instance();
   if (windows.OpenList().empty()) return nullptr;
-  Node& front = windows.GetWindow(windows.OpenList().back())->GetNode();
+  Node& front = windows.GetWindow(windows.OpenList().back()).GetNode();
   for (const Foreground* part : front.GetComponentsInChildren<Foreground>()) {
     const Node& node = part->GetNode();
     if (node.ActiveInScene() && node.Find("Hand") && Rect{Vec2(0), Screen::Size()}.Contains(Tip(node))) return &node;

@@ -157,11 +157,11 @@ local SUPPLIES = {
   { s.turned(-0.2, 0.1, 75, props.tubes(c.yellow)), s.at(0.33, 0, -0.05, props.sacks(c.cream)) },
 }
 
--- What waits on each plot until its house is ordered.
+-- What waits on each plot until its house is ordered, named after that house.
 local function supplies(site, number)
   return { "Supplies", s.times(4, function(index)
     local color = pick({ c.blue, c.red, c.green, c.purple }, index)
-    return { "Plot" .. index, pos = { plotX(site, index), 0, 0 }, active = false, Mesh = {
+    return { "B_" .. index, pos = { plotX(site, index), 0, 0 }, active = false, Mesh = {
       pick(SUPPLIES, index + number),
       s.mirror(s.mirrorZ(s.box { 0.04, 0.12, 0.04, c.orange, drop = "bottom", pos = { 0.62, 0, 0.44 } })),
       s.at(-0.45, 0, -0.78, props.plotSign(color)), s.at(0.55, 0, -0.8, props.cone()),

@@ -42,13 +42,11 @@ void BaseWindow::OnCreate() {
 }
 
 void BaseWindow::AddEmptyClose() {
-  const Template* source = LocalAssetMgr::Load_UITemplate("WindowClose");
-  Node* area = source ? source->Instantiate(&GetNode()) : nullptr;
-  if (!area) return;
-  area->SetName("EmptyClose");
-  area->SetLayer(GetNode().Layer());
-  area->SetSiblingIndex(0);
-  OnSilentClick(area->Name(), [this] { CloseWindow(); });
+  Node& area = LocalAssetMgr::Load_UITemplate("WindowClose").Make(&GetNode());
+  area.SetName("EmptyClose");
+  area.SetLayer(GetNode().Layer());
+  area.SetSiblingIndex(0);
+  OnSilentClick(area.Name(), [this] { CloseWindow(); });
 }
 
 void BaseWindow::DoOpen() {
@@ -68,7 +66,7 @@ void BaseWindow::DoOpen() {
 
   // A window that was still closing has kept its backdrop.
   ReleaseMask();
-  m_mask = WindowMgr::Instance().GetMaskView(node);
+  m_mask = &WindowMgr::Instance().GetMaskView(node);
 }
 
 void BaseWindow::DoClose() {

@@ -91,7 +91,7 @@ class BaseWindowWrapper : public BaseWindow {
  public:
   // Makes the window, hidden, on the first call. Throws ContentError when its template is missing or wrong.
   static T& Instance() {
-    T* window = dynamic_cast<T*>(WindowMgr::Instance().GetWindow(ClassName<T>()));
+    T* window = dynamic_cast<T*>(&WindowMgr::Instance().GetWindow(ClassName<T>()));
     if (!window) throw ContentError("There is no window " + std::string(ClassName<T>()));
     return *window;
   }

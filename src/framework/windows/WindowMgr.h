@@ -33,19 +33,19 @@ class WindowMgr : public Singleton<WindowMgr> {
   // In the order they were opened.
   void CloseGroupWindow(int group);
 
-  // Makes the window, hidden, on the first call. Null when its template is missing or wrong.
-  BaseWindow* GetWindow(std::string_view name);
+  // Makes the window, hidden, on the first call. Throws ContentError, naming it, when its template is missing or wrong;
+  // so do opening and closing it.
+  BaseWindow& GetWindow(std::string_view name);
   // The class names of the open windows, in the order they were opened.
   const std::vector<std::string>& OpenList() const { return m_openList; }
   bool IsOpen(std::string_view name) const;
 
   // Shows a backdrop just behind `window`. Hiding the backdrop frees it for another window.
-  Node* GetMaskView(Node& window);
+  Node& GetMaskView(Node& window);
 
  private:
-  BaseWindow* GetWindowOrLog(std::string_view name);
-  static BaseWindow* MakeWindow(std::string_view name);
-  Node* FreeMask();
+  static BaseWindow& MakeWindow(std::string_view name);
+  Node& FreeMask();
 
   std::map<std::string, BaseWindow*, std::less<>> m_allList;
   std::vector<std::string> m_openList;

@@ -79,4 +79,10 @@ const Template* LoadTemplate(std::string_view path) {
   return root.IsNil() ? nullptr : &loaded.emplace(path, Template(LuaFile(path), root)).first->second;
 }
 
+const Template& RequireTemplate(std::string_view path) {
+  if (const Template* found = LoadTemplate(path)) return *found;
+  throw ContentError(Locate(LuaFile(path)) ? fmt::format("the template {} does not load", path)
+                                           : fmt::format("there is no template {}", path));
+}
+
 }  // namespace pebblor::Resources

@@ -34,21 +34,26 @@ bool NamesComponent(std::string_view key) { return !key.empty() && key[0] >= 'A'
 
 }  // namespace
 
-Node* Template::Instantiate(Node* parent) const {
-  if (!IsNode(m_root)) {
-    Log::Error("{}: a template returns a node, a table that begins with its name", m_file);
-    return nullptr;
-  }
+Node& Template::Make(Node* parent) const {
+  if (!IsNode(m_root)) throw ContentError(m_file + ": a template returns a node, a table that begins with its name");
   Node& node = (parent ? *parent : Scene::Root()).AddChild(NameOf(m_root) + "(Clone)");
   try {
     Build(node, m_root);
   } catch (const ContentError& error) {
-    Log::Error("{}: {}", m_file, error.what());
     node.Destroy();
-    return nullptr;
+    throw ContentError(fmt::format("{}: {}", m_file, error.what()));
   }
   node.RefreshActive();
-  return &node;
+  return node;
+}
+
+Node* Template::Instantiate(Node* parent) const {
+  try {
+    return &Make(parent);
+  } catch (const ContentError& error) {
+    Log::Error("{}", error.what());
+    return nullptr;
+  }
 }
 
 void Template::Register(std::string_view name, Node::Maker make) {

@@ -15,7 +15,9 @@ class Template {
   Template(std::string file, Props root) : m_file(std::move(file)), m_root(root) {}
 
   // A copy named with "(Clone)" added, last among the children of `parent`, with the template's local placement. A
-  // mistake in the template is logged with its file and node, and yields null.
+  // mistake in the template throws ContentError with its file and node.
+  Node& Make(Node* parent = nullptr) const;
+  // The same, for tools: the mistake is logged, and yields null.
   Node* Instantiate(Node* parent = nullptr) const;
 
   // Lets templates carry a T, under its class name unless another is given. The components of a node are made in the

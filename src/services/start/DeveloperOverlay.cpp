@@ -15,8 +15,7 @@ constexpr float kUpdateInterval = 0.5f;
 }  // namespace
 
 void DeveloperOverlay::Show() {
-  const Template* overlay = Resources::LoadTemplate("SDKBundle/DeveloperOverlay");
-  if (Node* node = overlay ? overlay->Instantiate() : nullptr) node->AddComponent<DeveloperOverlay>();
+  Resources::RequireTemplate("SDKBundle/DeveloperOverlay").Make().AddComponent<DeveloperOverlay>();
 }
 
 void DeveloperOverlay::OnUpdate() {

@@ -144,9 +144,8 @@ ResearchLinkProxy& ResearchWindow::TakeLink() {
     link->GetNode().SetActive(true);
     return *link;
   }
-  Node* link = ObjectPool::Instance().Get("ResearchLink", m_linkParent);
-  if (!link) throw ContentError("The research tree has no template for its links");
-  return *m_linkPool.emplace_back(&link->AddComponent<ResearchLinkProxy>());
+  Node& link = ObjectPool::Instance().Get("ResearchLink", m_linkParent);
+  return *m_linkPool.emplace_back(&link.AddComponent<ResearchLinkProxy>());
 }
 
 }  // namespace pebblor

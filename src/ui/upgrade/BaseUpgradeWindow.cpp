@@ -37,7 +37,7 @@ std::string_view WindowName(AreaType area) {
 
 void BaseUpgradeWindow::OpenWindow(AreaType area, bool isMissionTip) {
   WindowMgr& windows = WindowMgr::Instance();
-  if (auto* window = dynamic_cast<BaseUpgradeWindow*>(windows.GetWindow(WindowName(area)))) {
+  if (auto* window = dynamic_cast<BaseUpgradeWindow*>(&windows.GetWindow(WindowName(area)))) {
     window->m_isMissionTip = isMissionTip;
   }
   windows.OpenWindow(WindowName(area));
@@ -173,10 +173,9 @@ void BaseUpgradeWindow::OnAreaUpgradeClick() {
 }
 
 void BaseUpgradeWindow::ShowMissionTip() {
-  Node* card = ObjectPool::Instance().Get("MissionTipPanel", &GetNode().Get("Root/bg/MissionTip"));
-  if (!card) return;
-  card->SetLocalScale(1);
-  m_missionTipPanel = &card->AddMissingComponent<MissionTipPanel>();
+  Node& card = ObjectPool::Instance().Get("MissionTipPanel", &GetNode().Get("Root/bg/MissionTip"));
+  card.SetLocalScale(1);
+  m_missionTipPanel = &card.AddMissingComponent<MissionTipPanel>();
   m_missionTipPanel->SetUpgradeTip(m_areaType);
   m_missionTipClick = m_missionTipPanel->clickAction.Connect([this] {
     if (!m_missionTipPanel->CurMission()) RecycleMissionTip();

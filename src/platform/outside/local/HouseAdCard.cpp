@@ -13,18 +13,17 @@
 
 namespace pebblor {
 
-HouseAdCard* HouseAdCard::Open(bool rewarded) {
-  Node* node = StandInHost::Open("HouseAdCard");
-  if (!node) return nullptr;
-  auto& card = node->AddComponent<HouseAdCard>();
+HouseAdCard& HouseAdCard::Open(bool rewarded) {
+  Node& node = StandInHost::Open("HouseAdCard");
+  auto& card = node.AddComponent<HouseAdCard>();
   try {
     card.Bind(rewarded);
   } catch (const ContentError&) {
     // A card that cannot be closed must not stay over the game.
-    node->Destroy();
+    node.Destroy();
     throw;
   }
-  return &card;
+  return card;
 }
 
 void HouseAdCard::Bind(bool rewarded) {

@@ -17,7 +17,7 @@ class HouseAdCard : public Component {
   static constexpr float kInterstitialCloseSeconds = 2;
 
   // Null when the template is missing.
-  static HouseAdCard* Open(bool rewarded);
+  static HouseAdCard& Open(bool rewarded);
 
   // Both are raised at most once.
   Signal<> clicked;

@@ -70,7 +70,7 @@ void HouseAds::Load(AdFormat format, const std::string& adUnitId) {
 }
 
 void HouseAds::Show(AdFormat format) {
-  HouseAdCard* card = IsReady(format) ? HouseAdCard::Open(format == AdFormat::Rewarded) : nullptr;
+  HouseAdCard* card = IsReady(format) ? &HouseAdCard::Open(format == AdFormat::Rewarded) : nullptr;
   const auto info = std::exchange(Loaded(format), std::nullopt);
   if (!card) {
     displayFailed({format, info ? info->adUnitId : "", kNotReadyError});
@@ -111,8 +111,7 @@ void HouseAds::RefreshBanner() {
     std::exchange(m_banner, nullptr)->Destroy();
   }
   if (m_banner || !m_bannerWanted || !Loaded(AdFormat::Banner)) return;
-  m_banner = StandInHost::Open("HouseBanner");
-  if (!m_banner) return;
+  m_banner = &StandInHost::Open("HouseBanner");
   SetBannerBackground(m_bannerBackground);
   m_banner->Get<Button>("Strip").onClick.AddListener([this] { clicked(*Loaded(AdFormat::Banner)); });
   m_bannerImpressions = StandInHost::Current().StartRoutine(EarnFromBanner());

@@ -48,11 +48,10 @@ void LocalConsent::UpdateInformation(const Request& request, Callback done) {
 void LocalConsent::ShowFormIfRequired(Callback dismissed) {
   if (Status() != ConsentStatus::Required) {
     dismissed(std::nullopt);
-  } else if (Node* form = StandInHost::Open("ConsentForm")) {
-    BindAnswer(*form, "Panel/Btn_agree", false, dismissed);
-    BindAnswer(*form, "Panel/Btn_refuse", true, dismissed);
   } else {
-    dismissed("The consent form is missing");
+    Node& form = StandInHost::Open("ConsentForm");
+    BindAnswer(form, "Panel/Btn_agree", false, dismissed);
+    BindAnswer(form, "Panel/Btn_refuse", true, dismissed);
   }
 }
 

@@ -37,12 +37,10 @@ RoutineHandle StandInHost::After(float seconds, Action action) {
   return Current().StartRoutine(Delayed(seconds, std::move(action)));
 }
 
-Node* StandInHost::Open(std::string_view name) {
-  const Template* found = Resources::LoadTemplate("outside/" + std::string(name));
-  Node* node = found ? found->Instantiate(&Current().GetNode()) : nullptr;
-  if (!node) return nullptr;
-  node->SetName(std::string(name));
-  FitToScreen(*node);
+Node& StandInHost::Open(std::string_view name) {
+  Node& node = Resources::RequireTemplate("outside/" + std::string(name)).Make(&Current().GetNode());
+  node.SetName(std::string(name));
+  FitToScreen(node);
   return node;
 }
 

@@ -14,8 +14,8 @@ class StandInHost : public Component {
 
   // In unscaled time, and in a later frame even for 0 seconds.
   static RoutineHandle After(float seconds, Action action);
-  // A copy of a template in data/outside/; null when it is missing or faulty.
-  static Node* Open(std::string_view name);
+  // A copy of a template in data/outside/. Throws ContentError, naming it, when it is missing or faulty.
+  static Node& Open(std::string_view name);
 
   // Raised before the game's components hear of it, as the system would.
   Signal<bool> focusChanged;

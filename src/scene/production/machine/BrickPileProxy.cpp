@@ -19,7 +19,7 @@ constexpr float kArcHeight = 1;
 }  // namespace
 
 void BrickPileBrickView::Fly(Vec3 targetPos, float flyTime) {
-  m_trailGo = ObjectPool::Instance().Get("Particle", "Projectile 13", m_tr);
+  m_trailGo = &ObjectPool::Instance().Get("Particle", "Projectile 13", m_tr);
   const Vec3 start = m_tr->Position();
   Vec3 top = Lerp(start, targetPos, 0.5f);
   top.y = targetPos.y + kArcHeight;

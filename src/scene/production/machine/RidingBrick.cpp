@@ -21,10 +21,9 @@ RidingBrick& RidingBrick::FreeOf(std::vector<RidingBrick>& list) {
 }
 
 void RidingBrick::Start(int brickTypeID, int look, LinePathProxy& path) {
-  m_brick = ObjectPool::Instance().Get("Brick", Format("Brick_{0:00}_{1}", brickTypeID, look));
+  m_brick = &ObjectPool::Instance().Get("Brick", Format("Brick_{0:00}_{1}", brickTypeID, look));
   m_path = &path;
   m_progress = 0;
-  if (!m_brick) return;
   m_brick->SetLocalScale(kRidingScale);
   m_brick->SetPosition(path.GetPoint(0).pos);
 }

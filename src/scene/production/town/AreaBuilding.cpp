@@ -46,7 +46,7 @@ void AreaBuilding::RefreshBuildingModel() {
 // The folder is part of the pooled name, which keeps a house's two models apart.
 Node* AreaBuilding::TakeModel(const char* folder) const {
   if (m_modelBuildingID == kNoModel) return nullptr;
-  return ObjectPool::Instance().Get("Building", Format("{0}/House_{1}", folder, m_modelBuildingID), m_buildingParent);
+  return &ObjectPool::Instance().Get("Building", Format("{0}/House_{1}", folder, m_modelBuildingID), m_buildingParent);
 }
 
 void AreaBuilding::ShowUnbuiltModel() {

@@ -1,7 +1,10 @@
 #include "scene/production/town/BuildingArea.h"
 
+#include <algorithm>
+
 #include "model/buildings/BuildingInfo.h"
 #include "model/orders/OrderInfo.h"
+#include "platform/content/Props.h"
 #include "platform/core/Node.h"
 #include "platform/motion/Tween.h"
 #include "scene/production/town/AreaBuilding.h"
@@ -30,6 +33,12 @@ BuildingArea::BuildingArea(Node& tr) : m_tr(tr), m_grassTr(tr.Get("Grass")), m_t
       const int index = static_cast<int>(m_buildingList.size()) + (m_roadView ? 1 : 0);
       m_buildingList.push_back(std::make_unique<AreaBuilding>(*this, child, index));
     }
+  }
+  for (Node& plot : tr.Get("Supplies").Children()) {
+    const auto house =
+        std::ranges::find(m_buildingList, plot.Name(), [](const auto& house) { return house->Tr().Name(); });
+    if (house == m_buildingList.end()) throw ContentError(plot.Path() + ": the site has no house of that name");
+    m_supplies.emplace_back(&plot, house->get());
   }
 }
 
@@ -102,10 +111,7 @@ void BuildingArea::RefreshLand() {
   m_tr.Get("Wild").SetActive(!bought);
   m_tr.Get("Cleared").SetActive(bought && !m_info->IsComplete());
   const BaseAreaBuilding* begun = m_order->State() == OrderState::Idle ? nullptr : OrderBuilding();
-  for (Node& supplies : m_tr.Get("Supplies").Children()) {
-    const BaseAreaBuilding& house = *m_buildingList.at(supplies.SiblingIndex());
-    supplies.SetActive(bought && !house.IsComplete() && &house != begun);
-  }
+  for (const auto& [plot, house] : m_supplies) plot->SetActive(bought && !house->IsComplete() && house != begun);
 }
 
 void BuildingArea::ShowGreenery(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "scene/production/town/BaseAreaBuilding.h"
@@ -13,6 +14,7 @@ class OrderInfo;
 // One site of the town: a road, which is building 0, the houses along it, and the grass and trees that it earns.
 class BuildingArea {
  public:
+  // Throws ContentError when the site's supplies name a house that it does not have.
   explicit BuildingArea(Node& tr);
   BuildingArea(const BuildingArea&) = delete;
   BuildingArea& operator=(const BuildingArea&) = delete;
@@ -52,6 +54,8 @@ class BuildingArea {
   Node& m_treeTr;
   std::unique_ptr<BaseAreaBuilding> m_roadView;
   std::vector<std::unique_ptr<BaseAreaBuilding>> m_buildingList;
+  // Each child of "Supplies" waits on the plot of the house with its name.
+  std::vector<std::pair<Node*, const BaseAreaBuilding*>> m_supplies;
   BuildingInfo* m_info = nullptr;
   const OrderInfo* m_order = nullptr;
   bool m_isRoadBuilt = false;

@@ -187,10 +187,9 @@ void BuildingView::Complete(int reward) {
 
 void BuildingView::PlayUpgradeEffect() {
   if (!m_psUpgrade) {
-    Node* effect = ObjectPool::Instance().Get("Building", "Effect_bldfinish", &GetNode(), false);
-    m_psUpgrade = effect ? effect->GetComponent<ParticleSystem>() : nullptr;
-    if (!m_psUpgrade) return;
-    m_psUpgradePos = effect->LocalPosition();
+    Node& effect = ObjectPool::Instance().Get("Building", "Effect_bldfinish", &GetNode(), false);
+    m_psUpgrade = &effect.Get<ParticleSystem>("");
+    m_psUpgradePos = effect.LocalPosition();
   }
   m_psUpgrade->GetNode().SetPosition(m_curArea->GetCenterPos() + m_psUpgradePos);
   m_psUpgrade->Play();

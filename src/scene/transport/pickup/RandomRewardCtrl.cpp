@@ -8,9 +8,8 @@ namespace pebblor {
 
 void RandomRewardCtrl::Init() {
   ObjectPool& pool = ObjectPool::Instance();
-  m_rewardPoint = pool.Get("RandomRewardPoints", &GetNode());
-  Node* diamond = pool.Get("Diamond", &GetNode());
-  if (m_rewardPoint && diamond) m_view.emplace(*diamond);
+  m_rewardPoint = &pool.Get("RandomRewardPoints", &GetNode());
+  m_view.emplace(pool.Get("Diamond", &GetNode()));
 }
 
 void RandomRewardCtrl::HitReward(const Node& go) {

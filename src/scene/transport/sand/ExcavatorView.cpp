@@ -255,6 +255,10 @@ bool ExcavatorView::MoveOn() {
 
 void ExcavatorView::ChangeState(ExcavatorState state) {
   m_state = state;
+  EnterState(state);
+}
+
+void ExcavatorView::EnterState(ExcavatorState state) {
   switch (state) {
     case ExcavatorState::Idle:
       m_animWorking = false;

@@ -74,6 +74,11 @@ class ExcavatorView : public Component {
   void SetFlags(bool work, bool move);
   void ShowLoad() { SetSand(m_curSandCount / m_maxSandCount); }
 
+  // Every change of state, a dredger's too, goes through here.
+  void ChangeState(ExcavatorState state);
+  // What entering a state does. A dredger has its own way into each.
+  virtual void EnterState(ExcavatorState state);
+
   SandCtrlView* m_ctrlView = nullptr;
   Animator* m_anim = nullptr;
   Image* m_imgFill = nullptr;
@@ -96,7 +101,6 @@ class ExcavatorView : public Component {
   void AnimEvent(int value);
   void SetSand(float share);
 
-  void ChangeState(ExcavatorState state);
   void EnterMove();
   void EnterRotate();
   void EnterWorking();

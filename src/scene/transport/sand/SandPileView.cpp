@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/tutorial/TutorialMgr.h"
+#include "platform/content/Props.h"
 #include "platform/core/Node.h"
 #include "scene/transport/sand/SandGroupView.h"
 
@@ -26,8 +27,9 @@ void SandPileView::Init(SandGroupView& group) {
 
 void SandPileView::CollectPieces() {
   for (Node& piece : GetNode().Children()) m_sandList.emplace_back(piece);
+  if (m_sandList.empty()) throw ContentError(GetNode().Path() + ": a pile needs at least one piece of sand");
   std::ranges::sort(m_sandList, {}, &SandView::X);
-  if (m_sandList.size() < 2) return;
+  // From where the first piece begins to shrink, so that a pile of one piece is cut away too.
   m_startPosX = m_sandList.front().X() - kPieceReach;
   m_endPosX = m_sandList.back().X();
 }

@@ -17,7 +17,7 @@ class SandPileView : public Component {
   // A piece shrinks to nothing while the cut line covers this distance before it.
   static constexpr float kPieceReach = 0.5f;
 
-  // The tutorial opens with empty piles.
+  // The tutorial opens with empty piles. Throws ContentError when the node has no pieces.
   void Init(SandGroupView& group);
   // Full and free again.
   void Recycle();

@@ -90,8 +90,7 @@ void ShipExcavatorView::OnUpdate() {
   }
 }
 
-void ShipExcavatorView::ChangeState(ExcavatorState state) {
-  m_state = state;
+void ShipExcavatorView::EnterState(ExcavatorState state) {
   switch (state) {
     case ExcavatorState::Idle:
     case ExcavatorState::Rotate:

@@ -32,7 +32,7 @@ class ShipExcavatorView : public ExcavatorView {
   void OnUpdate() override;
 
   void BindParts();
-  void ChangeState(ExcavatorState state);
+  void EnterState(ExcavatorState state) override;
   void Dredge();
   void SetCutting(bool cutting);
   void SpinCutter(bool fast);
