@@ -29,7 +29,7 @@ BuildingArea::BuildingArea(Node& tr) : m_tr(tr), m_grassTr(tr.Get("Grass")), m_t
   for (Node& child : tr.Children()) {
     if (child.Name() == "Road" && child.ChildCount() > 0) {
       m_roadView = std::make_unique<AreaRoad>(*this, child);
-    } else if (child.Name().find('B') != std::string::npos) {
+    } else if (child.Name().starts_with("B_")) {
       const int index = static_cast<int>(m_buildingList.size()) + (m_roadView ? 1 : 0);
       m_buildingList.push_back(std::make_unique<AreaBuilding>(*this, child, index));
     }
