@@ -5,7 +5,6 @@
 
 #include "app/Game.h"
 #include "app/ScreenSize.h"
-#include "platform/base/StartError.h"
 #include "platform/base/Version.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Engine.h"
@@ -39,18 +38,19 @@ void Play(const std::string& saveDir, const std::string& size) {
 }  // namespace pebblor
 
 int main(int argc, char** argv) {
-  std::string saveDir;
-  std::string size;
-  CLI::App app("Pebblor: dig sand, make bricks, build a town.", "pebblor");
-  app.set_version_flag("--version", std::string("Pebblor ") + pebblor::AppVersion());
-  app.add_option("--save-dir", saveDir, "Keep the saved game here, not in your data folder")->type_name("DIR");
-  app.add_option("--size", size, "The window's size in pixels, like 450x800")->type_name("WxH");
-  CLI11_PARSE(app, argc, argv);
-
+  // An error that nothing else caught still ends the game with its message, after the game has been taken down.
   try {
+    std::string saveDir;
+    std::string size;
+    CLI::App app("Pebblor: dig sand, make bricks, build a town.", "pebblor");
+    app.set_version_flag("--version", std::string("Pebblor ") + pebblor::AppVersion());
+    app.add_option("--save-dir", saveDir, "Keep the saved game here, not in your data folder")->type_name("DIR");
+    app.add_option("--size", size, "The window's size in pixels, like 450x800")->type_name("WxH");
+    CLI11_PARSE(app, argc, argv);
+
     pebblor::Play(saveDir, size);
     return 0;
-  } catch (const pebblor::StartError& error) {
+  } catch (const std::exception& error) {
     std::fprintf(stderr, "pebblor: %s\n", error.what());
     return 1;
   }

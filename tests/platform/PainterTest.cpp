@@ -58,6 +58,18 @@ TEST_F(PainterTest, MasksAndFadesReachTheChildrenWithinOneBatch) {
   EXPECT_EQ(painter.Vertices().back().color.a, 255);
 }
 
+// Just under half a step rounds down, so a fade that has all but ended draws nothing.
+TEST_F(PainterTest, ColourBytesAreTheNearestToTheirShare) {
+  const std::pair<const char*, int> cases[] = {{"0.0019607842", 0}, {"0.0019607845", 1}, {"0.5", 128}, {"1", 255}};
+  for (const auto& [alpha, expected] : cases) {
+    Show(fmt::format(
+        "{{ 'Fade', Rect = {{}}, CanvasGroup = {{ alpha = {} }}, {{ 'Fill', Rect = {{}}, Image = {{}} }} }}", alpha));
+    Paint();
+    // A fully clear polygon is left out.
+    EXPECT_EQ(painter.Vertices().empty() ? 0 : painter.Vertices().front().color.a, expected) << alpha;
+  }
+}
+
 TEST_F(PainterTest, APopAnimationRasterisesTwoSizes) {
   Node& icon = Show(R"({ "Icon", Rect = {}, Image = { sprite = "Atlas/UI/Icon_gold" } })").Get("Icon");
   painter.GetAtlas().TakeUploads();

@@ -43,7 +43,7 @@ Vec2 OpenGround() {
 
 std::optional<Vec2> Hand::Reach(const Node& node) {
   const auto point = Picking::ScreenPointOf(node);
-  if (!node.ActiveInScene() || !IsOnScreen(point)) return std::nullopt;
+  if (!point || !node.ActiveInScene() || !IsOnScreen(point)) return std::nullopt;
   const Node* receiver = Picking::ReceiverAt(*point);
   return receiver && (receiver->IsWithin(node) || node.IsWithin(*receiver)) ? point : std::nullopt;
 }
@@ -54,7 +54,7 @@ Vec2 Hand::Aim(std::string_view path) {
   }
   const Node& node = NodePath::Get(path);
   const auto point = Picking::ScreenPointOf(node);
-  if (!IsOnScreen(point)) throw DriveError(node.Path() + " is off screen");
+  if (!point || !IsOnScreen(point)) throw DriveError(node.Path() + " is off screen");
   const Node* cover = Picking::ReceiverAt(*point);
   throw DriveError(node.Path() + (cover ? " is covered by " + cover->Path() : " takes no taps"));
 }
@@ -114,10 +114,11 @@ bool Hand::Look(const Node& node) {
 bool Hand::ScrollTo(const Node& node) {
   const ScrollView* list = node.GetComponentInParents<ScrollView>();
   for (int turns = 0; list && turns < kMostTurns && !Reach(node); ++turns) {
-    const Vec2 middle = *Picking::ScreenPointOf(list->GetNode());
-    const Vec2 before = *Picking::ScreenPointOf(node);
-    const bool isAhead = list->IsVertical() ? before.y < middle.y : before.x > middle.x;
-    Input::FeedWheel(middle, isAhead ? -kNotchesPerTurn : kNotchesPerTurn);
+    const auto middle = Picking::ScreenPointOf(list->GetNode());
+    const auto before = Picking::ScreenPointOf(node);
+    if (!middle || !before) break;
+    const bool isAhead = list->IsVertical() ? before->y < middle->y : before->x > middle->x;
+    Input::FeedWheel(*middle, isAhead ? -kNotchesPerTurn : kNotchesPerTurn);
     m_run.Wait(kListSettleTime);
     if (Picking::ScreenPointOf(node) == before) break;
   }

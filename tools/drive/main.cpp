@@ -61,20 +61,20 @@ ExitStatus Drive(const Settings& settings) {
 }  // namespace pebblor
 
 int main(int argc, char** argv) {
-  pebblor::Settings settings;
-  CLI::App app("Plays Pebblor without a display, as fast as it can.", "pebblor-drive");
-  app.add_option("SCRIPT", settings.script, "Commands, one a line; standard input without it")
-      ->check(CLI::ExistingFile);
-  app.add_option("--save-dir", settings.saveDir, "The save folder; a temporary one without it");
-  app.add_option("--seed", settings.seed, "Of the random source")->capture_default_str();
-  app.add_option("--now", settings.now, "The wall clock at the start, in Unix seconds")->capture_default_str();
-  app.add_option("--size", settings.size, "Of the screen")->capture_default_str();
-  app.add_option("--locale", settings.locale, "The system's language")->capture_default_str();
-  app.add_flag("-q,--quiet", settings.quiet, "Log only warnings and errors");
-  app.footer(pebblor::Driver::Help());
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    pebblor::Settings settings;
+    CLI::App app("Plays Pebblor without a display, as fast as it can.", "pebblor-drive");
+    app.add_option("SCRIPT", settings.script, "Commands, one a line; standard input without it")
+        ->check(CLI::ExistingFile);
+    app.add_option("--save-dir", settings.saveDir, "The save folder; a temporary one without it");
+    app.add_option("--seed", settings.seed, "Of the random source")->capture_default_str();
+    app.add_option("--now", settings.now, "The wall clock at the start, in Unix seconds")->capture_default_str();
+    app.add_option("--size", settings.size, "Of the screen")->capture_default_str();
+    app.add_option("--locale", settings.locale, "The system's language")->capture_default_str();
+    app.add_flag("-q,--quiet", settings.quiet, "Log only warnings and errors");
+    app.footer(pebblor::Driver::Help());
+    CLI11_PARSE(app, argc, argv);
+
     return pebblor::Drive(settings);
   } catch (const std::exception& error) {
     std::cerr << "pebblor-drive: " << error.what() << '\n';

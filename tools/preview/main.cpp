@@ -67,20 +67,20 @@ void Preview(const Settings& settings) {
 }  // namespace pebblor
 
 int main(int argc, char** argv) {
-  pebblor::Settings settings;
-  CLI::App app("Draws templates under the game's camera, without the game.", "pebblor-preview");
-  app.add_option("TEMPLATE", settings.templates, "Paths under data/, without .lua")->required();
-  app.add_option("--out", settings.out, "The PNG to write")->capture_default_str();
-  app.add_option("--at", settings.at, "The point of the ground to look at, as X,Z")->delimiter(',');
-  app.add_option("--screen", settings.screen, "The picture's size, as WxH")->delimiter('x');
-  app.add_option("--size", settings.size, "The camera's size")->capture_default_str();
-  app.add_option("--yaw", settings.yaw, "Turns the templates");
-  app.add_option("--apart", settings.apart, "Puts them side by side, this far apart");
-  app.add_option("--show", settings.shown, "Activates these children");
-  app.add_option("--wait", settings.wait, "Seconds to run first");
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    pebblor::Settings settings;
+    CLI::App app("Draws templates under the game's camera, without the game.", "pebblor-preview");
+    app.add_option("TEMPLATE", settings.templates, "Paths under data/, without .lua")->required();
+    app.add_option("--out", settings.out, "The PNG to write")->capture_default_str();
+    app.add_option("--at", settings.at, "The point of the ground to look at, as X,Z")->delimiter(',');
+    app.add_option("--screen", settings.screen, "The picture's size, as WxH")->delimiter('x');
+    app.add_option("--size", settings.size, "The camera's size")->capture_default_str();
+    app.add_option("--yaw", settings.yaw, "Turns the templates");
+    app.add_option("--apart", settings.apart, "Puts them side by side, this far apart");
+    app.add_option("--show", settings.shown, "Activates these children");
+    app.add_option("--wait", settings.wait, "Seconds to run first");
+    CLI11_PARSE(app, argc, argv);
+
     pebblor::Preview(settings);
     return 0;
   } catch (const std::exception& error) {

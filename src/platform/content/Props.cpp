@@ -13,8 +13,12 @@ namespace {
 
 constexpr Props kNil;
 
+[[noreturn]] void Fail(const Props& props, std::string_view what) {
+  throw ContentError(fmt::format("expected {}{}", what, props.IsNil() ? ", but it is missing" : ""));
+}
+
 void Require(bool holds, const Props& props, std::string_view what) {
-  if (!holds) throw ContentError(fmt::format("expected {}{}", what, props.IsNil() ? ", but it is missing" : ""));
+  if (!holds) Fail(props, what);
 }
 
 template <int N>
@@ -94,7 +98,7 @@ void Props::Read(Vec4& out) const { out = ReadVector<4>(*this); }
 
 void Props::Read(Color& out) const {
   const auto color = IsString() ? Color::Parse(std::get<std::string>(m_data->value)) : std::nullopt;
-  Require(color.has_value(), *this, "a colour like \"#FFC21A\"");
+  if (!color) Fail(*this, "a colour like \"#FFC21A\"");
   out = *color;
 }
 

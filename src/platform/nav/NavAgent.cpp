@@ -61,17 +61,17 @@ void NavAgent::Warp(Vec3 position) {
 
 void NavAgent::StepAll() {
   Agents().ForEach([seconds = Time::Delta()](NavAgent& agent) {
-    if (agent.m_path) agent.Step(seconds);
+    if (agent.m_path) agent.Step(*agent.m_path, seconds);
   });
 }
 
-void NavAgent::Step(float seconds) {
+void NavAgent::Step(const Curve& path, float seconds) {
   Node& node = GetNode();
   const float stride = m_speed * seconds > 0 ? m_speed * seconds : 0;
   m_travelled += stride;
-  const bool arrives = m_travelled >= m_path->Length();
-  const Vec3 onPath = m_path->PointAt(m_travelled);
-  const Vec3 position = arrives ? onPath : Swerve(onPath, stride);
+  const bool arrives = m_travelled >= path.Length();
+  const Vec3 onPath = path.PointAt(m_travelled);
+  const Vec3 position = arrives ? onPath : Swerve(onPath, stride, path.Length() - m_travelled);
 
   Vec3 move = position - node.Position();
   move.y = 0;
@@ -85,10 +85,10 @@ void NavAgent::Step(float seconds) {
 Vec3 NavAgent::Heading() const { return m_path ? m_path->DirectionAt(m_travelled) : Vec3(0); }
 
 // Clears the nearest agent in the way.
-Vec3 NavAgent::WantedSwerve(Vec3 onPath) const {
+Vec3 NavAgent::WantedSwerve(Vec3 onPath, float left) const {
   const Vec3 heading = Heading();
   const Vec3 right = glm::cross(kUp, heading);
-  float nearest = m_path->Length() - m_travelled;
+  float nearest = left;
   float sideways = 0;
   Agents().ForEach([&](const NavAgent& other) {
     if (&other == this) return;
@@ -105,9 +105,9 @@ Vec3 NavAgent::WantedSwerve(Vec3 onPath) const {
   return right * sideways;
 }
 
-Vec3 NavAgent::Swerve(Vec3 onPath, float stride) {
-  m_swerve += Limited(WantedSwerve(onPath) - m_swerve, stride * kSwerveSlope);
-  m_swerve = Limited(m_swerve, (m_path->Length() - m_travelled) * kSwerveSlope);
+Vec3 NavAgent::Swerve(Vec3 onPath, float stride, float left) {
+  m_swerve += Limited(WantedSwerve(onPath, left) - m_swerve, stride * kSwerveSlope);
+  m_swerve = Limited(m_swerve, left * kSwerveSlope);
   if (m_swerve == Vec3(0)) return onPath;
   // The mesh only ever shortens a swerve, so an agent that starts beside it does not jump onto it.
   if (const NavSurface* surface = NavSurface::Around(onPath)) {

@@ -36,10 +36,11 @@ class NavAgent : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void Step(float seconds);
+  void Step(const Curve& path, float seconds);
   Vec3 Heading() const;
-  Vec3 WantedSwerve(Vec3 onPath) const;
-  Vec3 Swerve(Vec3 onPath, float stride);
+  // `left` is the length of the path still ahead.
+  Vec3 WantedSwerve(Vec3 onPath, float left) const;
+  Vec3 Swerve(Vec3 onPath, float stride, float left);
 
   std::optional<Curve> m_path;
   float m_travelled = 0;

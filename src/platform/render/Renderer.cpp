@@ -49,17 +49,26 @@ class FramePainter {
   }
 
   Quality LiveQuality() const { return m_liveQuality; }
+  // The last picture.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): every caller draws first, and value() throws if none did.
   const gl::Framebuffer& Frame() const { return m_targets.value().frame; }
 
   FrameStats Draw(Quality quality) {
-    Prepare(quality);
+    const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
+    if (!m_scene || quality != m_quality) {
+      m_scene.emplace(quality);
+      m_targets.reset();
+    }
+    if (!m_targets || m_targets->frame.Size() != size) m_targets.emplace(size, quality);
+    m_quality = quality;
+
     FrameStats stats;
     if (const Camera* camera = Camera::Main()) {
       stats.triangles = m_scene->Draw(*camera, m_targets->scene);
       m_canvases.DrawWorldCanvases(camera->ViewProjection());
-      Smooth();
+      Smooth(*m_targets);
     } else {
-      Frame().Bind();
+      m_targets->frame.Bind();
       ClearToBlack();
     }
     m_canvases.DrawScreenCanvases();
@@ -73,20 +82,12 @@ class FramePainter {
   }
 
  private:
-  void Prepare(Quality quality) {
-    const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
-    const bool changed = !m_scene || quality != m_quality;
-    if (changed) m_scene.emplace(quality);
-    if (changed || Frame().Size() != size) m_targets.emplace(size, quality);
-    m_quality = quality;
-  }
-
-  void Smooth() const {
-    if (m_targets->unsmoothed) {
-      Frame().Bind();
-      m_smoother.Draw(*m_targets->unsmoothed);
+  void Smooth(const Targets& targets) const {
+    if (targets.unsmoothed) {
+      targets.frame.Bind();
+      m_smoother.Draw(*targets.unsmoothed);
     } else {
-      m_targets->scene.CopyTo(Frame(), GL_COLOR_BUFFER_BIT);
+      targets.scene.CopyTo(targets.frame, GL_COLOR_BUFFER_BIT);
     }
   }
 

@@ -16,7 +16,7 @@ constexpr float kZoomStepsPerOctave = 2;
 
 Vec2 PointIn(const Rect& area, Vec2 share) { return glm::mix(area.min, area.max, share); }
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); }
 
 }  // namespace
 

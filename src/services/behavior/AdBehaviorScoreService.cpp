@@ -104,7 +104,9 @@ void AdBehaviorScoreService::OnColdStart() {
 }
 
 void AdBehaviorScoreService::ResolvePendingAdClickJump() {
-  const AdClickJumpCandidate click = *std::exchange(m_profile.pendingAdClickJump, std::nullopt);
+  const auto pending = std::exchange(m_profile.pendingAdClickJump, std::nullopt);
+  if (!pending) return;
+  const AdClickJumpCandidate& click = *pending;
   if (SecondsSince(click) > kJumpExpirySeconds) {
     QelLog::Log(kTag, "Pending AdClickJump expired, discarding");
     return;

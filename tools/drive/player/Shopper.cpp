@@ -58,7 +58,7 @@ void Shopper::RaiseTier() {
 // A new vehicle closes the window, which ends the visit.
 void Shopper::BuyLevels(AreaType area) {
   if (!m_navigator.OpenUpgradeWindow(area)) return;
-  for (auto wish = Choose(); LevelIn(wish) && LevelIn(wish)->Area().Type() == area; wish = Choose()) {
+  for (auto wish = Choose(); wish && LevelIn(wish) && LevelIn(wish)->Area().Type() == area; wish = Choose()) {
     if (!Buy(*wish) || RuleOf(LevelIn(wish)->Stat()).spawns != StageTarget::None) return;
   }
 }

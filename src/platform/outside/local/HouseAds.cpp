@@ -71,16 +71,17 @@ void HouseAds::Load(AdFormat format, const std::string& adUnitId) {
 
 void HouseAds::Show(AdFormat format) {
   HouseAdCard* card = IsReady(format) ? &HouseAdCard::Open(format == AdFormat::Rewarded) : nullptr;
-  const auto info = std::exchange(Loaded(format), std::nullopt);
-  if (!card) {
-    displayFailed({format, info ? info->adUnitId : "", kNotReadyError});
+  const auto ad = std::exchange(Loaded(format), std::nullopt);
+  if (!card || !ad) {
+    displayFailed({format, ad ? ad->adUnitId : "", kNotReadyError});
     return;
   }
+  const AdInfo& info = *ad;
   m_cardOpen = true;
-  card->clicked.AddListener([this, info] { clicked(*info); });
-  card->closed.AddListener([this, info](bool finished) { OnCardClosed(*info, finished); });
-  displayed(*info);
-  revenuePaid(*info);
+  card->clicked.AddListener([this, info] { clicked(info); });
+  card->closed.AddListener([this, info](bool finished) { OnCardClosed(info, finished); });
+  displayed(info);
+  revenuePaid(info);
 }
 
 void HouseAds::OnCardClosed(const AdInfo& info, bool finished) {
@@ -113,13 +114,15 @@ void HouseAds::RefreshBanner() {
   if (m_banner || !m_bannerWanted || !Loaded(AdFormat::Banner)) return;
   m_banner = &StandInHost::Open("HouseBanner");
   SetBannerBackground(m_bannerBackground);
-  m_banner->Get<Button>("Strip").onClick.AddListener([this] { clicked(*Loaded(AdFormat::Banner)); });
+  m_banner->Get<Button>("Strip").onClick.AddListener([this] {
+    if (const auto& info = Loaded(AdFormat::Banner)) clicked(*info);
+  });
   m_bannerImpressions = StandInHost::Current().StartRoutine(EarnFromBanner());
 }
 
 Routine HouseAds::EarnFromBanner() {
   for (;;) {
-    revenuePaid(*Loaded(AdFormat::Banner));
+    if (const auto& info = Loaded(AdFormat::Banner)) revenuePaid(*info);
     co_await UnscaledSeconds{kBannerRefreshSeconds};
   }
 }

@@ -62,11 +62,11 @@ void AutoAreaCtrlView::Bind() {
 }
 
 void AutoAreaCtrlView::StartBattle() {
-  if (m_curAutoAreaInfo->IsUnlock()) m_rig->FindSandDigPos();
+  if (m_curAutoAreaInfo->IsUnlock()) Rig().FindSandDigPos();
 }
 
 void AutoAreaCtrlView::Recycle() {
-  m_rig->Recycle();
+  Rig().Recycle();
   m_sandLayer->Recycle();
   for (const AutoAreaProductView& lot : m_productViews) ObjectPool::Instance().Recycle(*lot.go);
   m_productViews.clear();
@@ -77,7 +77,7 @@ void AutoAreaCtrlView::Recycle() {
 
 void AutoAreaCtrlView::Unlocked() {
   ShowModel(true);
-  m_rig->FindSandDigPos();
+  Rig().FindSandDigPos();
 }
 
 void AutoAreaCtrlView::Upgraded() {
@@ -89,7 +89,7 @@ void AutoAreaCtrlView::CheckTutorial() const { m_areaUI->SetActive(!TutorialMgr:
 
 void AutoAreaCtrlView::RefreshData() {
   m_maxCount = m_curAutoAreaInfo->GetValue(AutoAreaDataType::RigCapacity);
-  m_rig->RefreshData(*m_curAutoAreaInfo);
+  Rig().RefreshData(*m_curAutoAreaInfo);
   m_productSandSpeed = 1 + m_curAutoAreaInfo->GetResearchProfit(ResearchSkillType::AutoAreaTeleportationSpeed);
   for (Animator* belt : m_animTrackList) belt->SetSpeed(m_productSandSpeed);
   m_txtUnlockCost->SetText(AcNumMgr::ACNum(m_curAutoAreaInfo->GetUnlockCost()));
@@ -106,12 +106,12 @@ void AutoAreaCtrlView::ShowModel(bool firstUnlock) {
   m_areaTr->SetActive(bought);
   m_lockTr->SetActive(!bought);
   ShowOnly(m_rigModelLvList, level - 1);
-  m_rig->ShowModel(level);
+  Rig().ShowModel(level);
 }
 
 void AutoAreaCtrlView::OnUpdate() {
   if (!m_curAutoAreaInfo->IsUnlock()) return;
-  m_rig->Update();
+  Rig().Update();
   SendLots();
   ShowStore();
   MoveLots();
@@ -128,7 +128,7 @@ void AutoAreaCtrlView::SendLots() {
 
 void AutoAreaCtrlView::ShowStore() const {
   const float leaving = kPerProductSandCount * Progress(m_curProductTime, kLotInterval);
-  const float change = m_rig->State() == RigState::Unloading ? m_rig->PouredSand() : -leaving;
+  const float change = Rig().State() == RigState::Unloading ? Rig().PouredSand() : -leaving;
   m_totalBoxSand->SetProgress(Progress(m_sandCount + change, m_maxCount));
 }
 

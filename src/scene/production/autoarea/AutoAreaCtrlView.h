@@ -39,6 +39,9 @@ class AutoAreaCtrlView : public AreaView {
   void OnUpdate() override;
 
   void Bind();
+  // Init binds before anything else runs.
+  AutoAreaRig& Rig() { return *m_rig; }              // NOLINT(bugprone-unchecked-optional-access): made by Bind
+  const AutoAreaRig& Rig() const { return *m_rig; }  // NOLINT(bugprone-unchecked-optional-access): made by Bind
   void RefreshData();
   void ShowModel(bool firstUnlock);
   void SendLots();

@@ -82,7 +82,7 @@ BaseAreaBuilding* BuildingView::OrderBuilding() const { return m_curArea ? m_cur
 
 void BuildingView::OnUpdate() {
   if (!m_orderInfo || m_orderInfo->State() == OrderState::Idle) return;
-  if (m_refreshTimer.Tick()) m_bldUI->RefreshProgress(*m_orderInfo);
+  if (m_refreshTimer.Tick()) Panel().RefreshProgress(*m_orderInfo);
   if (m_orderInfo->State() == OrderState::Doing) ReadDeveloperKeys();
 }
 
@@ -141,13 +141,13 @@ void BuildingView::RefreshUI(bool accept) {
   m_uiTr->SetPosition(m_curArea->GetCenterPos());
   m_unlockUI->SetActive(!accept && !m_curArea->Info().IsUnlock());
   if (accept) {
-    m_bldUI->PopUp();
+    Panel().PopUp();
   } else {
-    m_bldUI->SetShown(m_orderInfo->State() != OrderState::Idle);
+    Panel().SetShown(m_orderInfo->State() != OrderState::Idle);
     m_txtUnlockCost->SetText(AcNumMgr::ACNum(m_curArea->Info().GetUnlockCost()));
     RefreshUnlock();
   }
-  m_bldUI->Refresh(*m_orderInfo);
+  Panel().Refresh(*m_orderInfo);
 }
 
 void BuildingView::RefreshUnlock() {

@@ -50,6 +50,8 @@ class BuildingView : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  // It is made when the component is, before anything else runs.
+  OrderProgressPanel& Panel() { return *m_bldUI; }  // NOLINT(bugprone-unchecked-optional-access): made by OnCreate
 
   void CheckCurArea();
   BaseAreaBuilding* OrderBuilding() const;

@@ -13,7 +13,8 @@ class RandomRewardCtrl : public SingletonComponent<RandomRewardCtrl> {
   void Init();
 
   // Only after Init.
-  RandomRewardView& View() { return *m_view; }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws where Init found no pickup.
+  RandomRewardView& View() { return m_view.value(); }
   // Opens the window of the pickup whose object is `go`.
   void HitReward(const Node& go);
 

@@ -71,7 +71,7 @@ void TrainCtrlView::ShowOrderTrain(bool init) {
 }
 
 TrainView* TrainCtrlView::GetCanUseTrainView(Vec3 forkliftPos) {
-  if (m_inOrder) return &*m_orderTrain;
+  if (m_inOrder) return m_orderTrain ? &*m_orderTrain : nullptr;
   const auto distance = [&](const TrainView* train) { return glm::distance(train->Pos(), forkliftPos); };
   TrainView* nearest = nullptr;
   for (TrainView* train : m_inUseTrainList) {
