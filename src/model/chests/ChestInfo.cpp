@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "framework/ToolMgr.h"
 #include "framework/bus/Send.h"
@@ -101,12 +102,26 @@ void ChestInfo::OpenChest(bool isFree) {
     if (ChestCount() <= 0) return;
     m_chestCount -= 1;
   }
-  Screens::Instance().OpenChestWindow(Ref(), GetRewardList());
+  std::vector<ChestRewardData> rewards = GetRewardList();
+  GrantRewards(rewards);
+  Screens::Instance().OpenChestWindow(Ref(), std::move(rewards));
   Send::SendMsg(SendType::MissionValueAdd, MissionType::OpenChest, 1.0, 0);
 
   ManagerCardMgr& cards = ManagerCardMgr::Instance();
   if (Ref().chestRarity == ChestRarity::FreeMgr && cards.TutorialType() == MgrTutorialType::FreeMgrChest) {
     cards.SetTutorial(MgrTutorialType::HireMgr, true);
+  }
+}
+
+void ChestInfo::GrantRewards(std::vector<ChestRewardData>& rewards) {
+  for (ChestRewardData& reward : rewards) {
+    if (reward.rewardType == ChestRewardType::Cash) {
+      CurrencyMgr::Instance().AddCoin(reward.rewardCount);
+    } else if (ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(reward.rewardID)) {
+      reward.lastLv = card->Lv();
+      reward.lastPiece = card->Piece();
+      card->AddPiece(static_cast<int>(reward.rewardCount));
+    }
   }
 }
 

@@ -1,0 +1,44 @@
+#include "model/chests/ChestMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/managers/ManagerCardMgr.h"
+#include "play/GameTest.h"
+
+namespace pebblor {
+namespace {
+
+class KeptProgressTest : public GameTest {
+ protected:
+  static double Gold() { return CurrencyMgr::Instance().GetCoin(); }
+
+  // Every piece that the cards have ever taken: the one that unlocked each, those spent on levels, and those held.
+  static int PiecesEverGiven() {
+    int pieces = 0;
+    for (const bool unlocked : {true, false}) {
+      for (const ManagerCardInfo* card : ManagerCardMgr::Instance().GetUnlockList(unlocked)) {
+        pieces += card->Piece() + (card->IsUnlock() ? 1 : 0);
+        for (int lv = 2; lv <= card->Lv(); ++lv) pieces += ManagerCardMgr::GetRefLv(card->RefCard().rarity, lv)->exp;
+      }
+    }
+    return pieces;
+  }
+};
+
+TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
+  StartPastTutorial({"MgrTutorialID 3", "1_MachineAreaLv 5", "2_ChestCount 1"});
+  // What the game held is gone with the kill: only numbers are kept.
+  const ChestInfo& chest = *ChestMgr::Instance().GetChestInfo(ChestRarity::Rare);
+  const double cash = chest.GetCashReward();
+  ASSERT_GT(cash, 0);
+  const int pieces = PiecesEverGiven() + chest.Ref().cardCount;
+  const double gold = Gold();
+
+  Run("open ShopWindow\n wait 1\n tap Rare/BG/btnOpen\n wait 0.1");
+  ASSERT_TRUE(IsOpen("ChestWindow"));
+  Run("kill");
+  EXPECT_EQ(Run("saved 2_ChestCount"), "0");
+  EXPECT_EQ(PiecesEverGiven(), pieces);
+  EXPECT_GE(Gold(), gold + cash);
+}
+
+}  // namespace
+}  // namespace pebblor
