@@ -9,6 +9,7 @@ namespace {
 class KeptProgressTest : public GameTest {
  protected:
   static double Gold() { return CurrencyMgr::Instance().GetCoin(); }
+  static double Diamonds() { return CurrencyMgr::Instance().Diamond(); }
 
   // Every piece that the cards have ever taken: the one that unlocked each, those spent on levels, and those held.
   static int PiecesEverGiven() {
@@ -38,6 +39,21 @@ TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
   EXPECT_EQ(Run("saved 2_ChestCount"), "0");
   EXPECT_EQ(PiecesEverGiven(), pieces);
   EXPECT_GE(Gold(), gold + cash);
+}
+
+TEST_F(KeptProgressTest, AnAdBreakThatFallsDuringAChangeOfWorldIsPaidOnce) {
+  StartPastTutorial({"RateCount 1"});
+  Run("gold 100000\n tap Btn_map\n wait 0.5\n tap World_2/Btn_money\n wait 0.5");
+  // The HUD counts down the last seconds before the break, and the journey begins within them.
+  ASSERT_TRUE(WaitUntil([] { return IsShown("InterAD"); }, 200));
+  const double diamonds = Diamonds();
+  Run("tap World_2/Btn_go");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen("InterADWindow"); }, 5));
+  EXPECT_TRUE(IsOpen("LoadingWindow"));
+
+  ASSERT_TRUE(WaitUntil([] { return IsOpen("BattleWindow"); }, 10));
+  Run("wait 10");
+  EXPECT_EQ(Diamonds(), diamonds + 1);
 }
 
 }  // namespace
