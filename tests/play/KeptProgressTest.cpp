@@ -35,10 +35,25 @@ TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
 
   Run("open ShopWindow\n wait 1\n tap Rare/BG/btnOpen\n wait 0.1");
   ASSERT_TRUE(IsOpen("ChestWindow"));
-  Run("kill");
+  const std::string shown = Run("text imgIcon/tip/Text");
+  Run("kill\n wait 1");
   EXPECT_EQ(Run("saved 2_ChestCount"), "0");
   EXPECT_EQ(PiecesEverGiven(), pieces);
   EXPECT_GE(Gold(), gold + cash);
+
+  // The chest is shown again, and showing it gives nothing more.
+  ASSERT_TRUE(IsOpen("ChestWindow"));
+  EXPECT_EQ(Run("text imgIcon/tip/Text"), shown);
+  const double goldShown = Gold();
+  for (int tap = 0; tap < 8 && IsOpen("ChestWindow"); ++tap) {
+    Run("tap Win_ChestWindow/btnClose\n wait 3");
+    if (IsOpen("ManagerShowWindow")) Run("tap Btn_great\n wait 0.5");
+  }
+  EXPECT_FALSE(IsOpen("ChestWindow"));
+  EXPECT_EQ(PiecesEverGiven(), pieces);
+  EXPECT_LT(Gold(), goldShown + cash);
+  Run("kill");
+  EXPECT_FALSE(IsOpen("ChestWindow"));
 }
 
 TEST_F(KeptProgressTest, AnAdBreakThatFallsDuringAChangeOfWorldIsPaidOnce) {

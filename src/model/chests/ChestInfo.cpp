@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "framework/ToolMgr.h"
 #include "framework/bus/Send.h"
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
 #include "model/areas/machine/MachineMgr.h"
+#include "model/chests/ChestMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "model/missions/MissionTypes.h"
@@ -104,7 +104,8 @@ void ChestInfo::OpenChest(bool isFree) {
   }
   std::vector<ChestRewardData> rewards = GetRewardList();
   GrantRewards(rewards);
-  Screens::Instance().OpenChestWindow(Ref(), std::move(rewards));
+  Screens::Instance().OpenChestWindow(Ref(), rewards);
+  ChestMgr::Instance().KeepShownChest(Ref(), rewards);
   Send::SendMsg(SendType::MissionValueAdd, MissionType::OpenChest, 1.0, 0);
 
   ManagerCardMgr& cards = ManagerCardMgr::Instance();

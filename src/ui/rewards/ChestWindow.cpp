@@ -5,6 +5,7 @@
 #include "framework/LangKey.h"
 #include "framework/SoundMgr.h"
 #include "model/ads/QelAdMgr.h"
+#include "model/chests/ChestMgr.h"
 #include "model/chests/RefChest.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "platform/motion/Animator.h"
@@ -128,6 +129,7 @@ void ChestWindow::RefreshTip() const { m_txtTip->SetText(FormatNumber(std::max(R
 void ChestWindow::OnPreClose() {
   m_popIn.Kill();
   m_level.Stop();
+  ChestMgr::Instance().ForgetShownChest();
 }
 
 }  // namespace pebblor

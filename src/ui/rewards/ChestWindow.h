@@ -14,7 +14,8 @@ class Animator;
 struct RefChest;
 
 // Opens a chest: each tap reveals one reward, then all are shown together. The rewards were granted before the window
-// opened (ChestInfo::GrantRewards), so closing it early or stopping the game loses nothing.
+// opened (ChestInfo::GrantRewards), so closing it early or stopping the game loses nothing; a game stopped while it is
+// open shows it again at the next start.
 class ChestWindow : public BaseWindowWrapper<ChestWindow> {
  public:
   static void OpenWindow(const RefChest& refChest, std::vector<ChestRewardData> rewards);
