@@ -4,6 +4,7 @@
 #include "app/LoadingWindow.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameStateMgr.h"
+#include "model/chests/ChestMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/content/Template.h"
 #include "scene/BattleMgr.h"
@@ -22,6 +23,7 @@ namespace {
 void StartBattle() {
   TutorialMgr::InBaseTutorial() ? GuideWindow::Open() : BattleWindow::Open();
   BattleMgr::Instance().StartBattle();
+  if (!TutorialMgr::InBaseTutorial()) ChestMgr::Instance().ShowUnfinishedChest();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class Screens {
   // The time away that is paid for, and all of it.
   virtual void OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) = 0;
 
-  // The window grants the rewards as it shows them.
+  // The rewards have been granted; the window shows them one by one.
   virtual void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) = 0;
   // The shop, scrolled to those goods.
   virtual void OpenChestShop() = 0;

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "model/chests/ChestMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
@@ -26,10 +28,11 @@ class ShopWindowsTest : public GameTest {
   }
   // A new card's first piece unlocks it, and the next 4 and 6 buy levels 2 and 3.
   void OpenKnownChest() {
-    ChestWindow::OpenWindow(ChestMgr::Instance().GetChestInfo(ChestRarity::Rare)->Ref(),
-                            {{ChestRewardType::Manager, kFirstCard, 12},
-                             {ChestRewardType::Manager, kSecondCard, 2},
-                             {ChestRewardType::Cash, 0, kGold}});
+    std::vector<ChestRewardData> rewards{{ChestRewardType::Manager, kFirstCard, 12},
+                                         {ChestRewardType::Manager, kSecondCard, 2},
+                                         {ChestRewardType::Cash, 0, kGold}};
+    ChestInfo::GrantRewards(rewards);
+    ChestWindow::OpenWindow(ChestMgr::Instance().GetChestInfo(ChestRarity::Rare)->Ref(), std::move(rewards));
     Run("wait 0.5");
   }
   void TapChest() {
@@ -47,7 +50,9 @@ TEST_F(ShopWindowsTest, ThreeRewardsTakeFiveTapsAndTapsDuringARevealAreIgnored) 
   OpenKnownChest();
   Run("tap Win_ChestWindow/btnClose\ntap Win_ChestWindow/btnClose");
   EXPECT_EQ(Run("text imgIcon/tip/Text"), "2");
-  EXPECT_FALSE(Card(kFirstCard).IsUnlock());
+  // The card is shown as it was before the chest, and then filling up.
+  EXPECT_EQ(Run("text Info/item/Lv/txtLv"), "Lv 0");
+  EXPECT_EQ(Run("text Info/item/Slider/txtExp"), "0/1");
   Run("wait 3");
   EXPECT_EQ(Run("text Info/item/Lv/txtLv"), "Lv 3");
   EXPECT_EQ(Run("text Level/levelbg/txtLevel"), "Lv 3");
@@ -60,7 +65,7 @@ TEST_F(ShopWindowsTest, ThreeRewardsTakeFiveTapsAndTapsDuringARevealAreIgnored) 
   ExpectKnownChestGrantedOnce();
 }
 
-TEST_F(ShopWindowsTest, QuittingInTheMiddleOfARevealGrantsTheRestOnce) {
+TEST_F(ShopWindowsTest, QuittingInTheMiddleOfARevealKeepsEachRewardOnce) {
   OpenKnownChest();
   TapChest();
   Run("tap Win_ChestWindow/btnClose\nrestart\nrestart");

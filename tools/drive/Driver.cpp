@@ -165,7 +165,9 @@ std::span<const Driver::Command> Driver::Commands() {
          const std::string key(a.Word());
          d.m_edits[key] = a.Rest();
        }},
-      {"restart", "quits, starts again and waits for play", [](Driver& d, Args) { d.Restart(); }},
+      {"restart", "quits, starts again and waits for play", [](Driver& d, Args) { d.Restart(false); }},
+      {"kill", "stops as a killed process would, without quitting, then starts again and waits for play",
+       [](Driver& d, Args) { d.Restart(true); }},
       {"fps N", "sets the frame rate",
        [](Driver& d, Args a) { d.m_run.SetFrameRate(std::clamp(a.Number(), 3., 1000.)); }},
       {"gold N", "adds gold",
@@ -225,10 +227,11 @@ void Driver::Look(Arguments& args) {
   if (!m_hand.Look(node)) throw DriveError("the camera cannot be dragged to " + node.Path());
 }
 
-void Driver::Restart() {
-  m_run.Restart([this](KeyValueStore& store) {
+void Driver::Restart(bool killed) {
+  const auto edit = [this](KeyValueStore& store) {
     for (const auto& [key, value] : std::exchange(m_edits, {})) Save(store, key, value);
-  });
+  };
+  killed ? m_run.Kill(edit) : m_run.Restart(edit);
   m_run.WaitUntil([] { return GameStateMgr::Instance().CurState() == GameState::Battle; }, kLongestLoading);
   RequirePlay();
 }

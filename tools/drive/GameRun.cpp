@@ -22,6 +22,11 @@ void GameRun::Restart(const std::function<void(KeyValueStore&)>& edit) {
   Start(edit);
 }
 
+void GameRun::Kill(const std::function<void(KeyValueStore&)>& edit) {
+  Drop();
+  Start(edit);
+}
+
 void GameRun::Start(const std::function<void(KeyValueStore&)>& edit) {
   m_engine = std::make_unique<Engine>(m_options);
   if (edit) edit(m_engine->Store());
@@ -29,8 +34,13 @@ void GameRun::Start(const std::function<void(KeyValueStore&)>& edit) {
 }
 
 void GameRun::Quit() {
+  if (m_engine) m_engine->Quit();
+  Drop();
+}
+
+// The store writes nothing when it is destroyed, so what the last frames did not commit is lost.
+void GameRun::Drop() {
   if (!m_engine) return;
-  m_engine->Quit();
   m_options = m_engine->Options();
   m_engine.reset();
 }

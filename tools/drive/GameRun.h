@@ -20,6 +20,9 @@ class GameRun {
 
   // Quits, lets `edit` change the saved state, and starts the game again with the clock where it was.
   void Restart(const std::function<void(KeyValueStore&)>& edit = nullptr);
+  // The same, but the game ends as a killed process does: between two frames, told nothing, and with only what the
+  // frames have committed saved.
+  void Kill(const std::function<void(KeyValueStore&)>& edit = nullptr);
 
   void Frame();
   void Wait(double seconds);
@@ -37,6 +40,7 @@ class GameRun {
  private:
   void Start(const std::function<void(KeyValueStore&)>& edit);
   void Quit();
+  void Drop();
 
   EngineOptions m_options;
   std::vector<std::string> m_errors;

@@ -8,6 +8,7 @@
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
 #include "model/areas/machine/MachineMgr.h"
+#include "model/chests/ChestMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "model/missions/MissionTypes.h"
@@ -101,12 +102,27 @@ void ChestInfo::OpenChest(bool isFree) {
     if (ChestCount() <= 0) return;
     m_chestCount -= 1;
   }
-  Screens::Instance().OpenChestWindow(Ref(), GetRewardList());
+  std::vector<ChestRewardData> rewards = GetRewardList();
+  GrantRewards(rewards);
+  Screens::Instance().OpenChestWindow(Ref(), rewards);
+  ChestMgr::Instance().KeepShownChest(Ref(), rewards);
   Send::SendMsg(SendType::MissionValueAdd, MissionType::OpenChest, 1.0, 0);
 
   ManagerCardMgr& cards = ManagerCardMgr::Instance();
   if (Ref().chestRarity == ChestRarity::FreeMgr && cards.TutorialType() == MgrTutorialType::FreeMgrChest) {
     cards.SetTutorial(MgrTutorialType::HireMgr, true);
+  }
+}
+
+void ChestInfo::GrantRewards(std::vector<ChestRewardData>& rewards) {
+  for (ChestRewardData& reward : rewards) {
+    if (reward.rewardType == ChestRewardType::Cash) {
+      CurrencyMgr::Instance().AddCoin(reward.rewardCount);
+    } else if (ManagerCardInfo* card = ManagerCardMgr::Instance().GetCardInfo(reward.rewardID)) {
+      reward.lastLv = card->Lv();
+      reward.lastPiece = card->Piece();
+      card->AddPiece(static_cast<int>(reward.rewardCount));
+    }
   }
 }
 

@@ -20,8 +20,12 @@ class ChestInfo {
   // Does nothing when diamonds are short.
   void BuyChest();
 
-  // Hands a draw to the chest window, which grants it. Unless `isFree`, it takes an owned chest or does nothing.
+  // Grants a draw and hands it to the chest window to show. Unless `isFree`, it takes an owned chest or does nothing.
+  // The price and the rewards are saved in the same frame, so that no stop of the game comes between them.
   void OpenChest(bool isFree);
+  // Adds the cards' pieces to the collection and the gold to the wallet, and notes on each line what its card held
+  // before.
+  static void GrantRewards(std::vector<ChestRewardData>& rewards);
   // A new draw: distinct cards, the rarest first, then the cash if there is any.
   std::vector<ChestRewardData> GetRewardList() const;
   // The gold inside, at the present income.

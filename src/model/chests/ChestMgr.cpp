@@ -1,11 +1,15 @@
 #include "model/chests/ChestMgr.h"
 
 #include <chrono>
+#include <optional>
+#include <string_view>
 
 #include "framework/TimeMgr.h"
 #include "framework/bus/Send.h"
 #include "model/SavedLimits.h"
+#include "model/Screens.h"
 #include "model/managers/ManagerCardMgr.h"
+#include "platform/base/Format.h"
 #include "platform/core/Clock.h"
 
 namespace pebblor {
@@ -15,12 +19,46 @@ constexpr std::chrono::days kDay{1};
 // Seconds from one free manager chest to the next.
 constexpr std::int64_t kFreeMgrChestTime = 300;
 
+// "chest;line;line...", each line "type,card,count,lastLv,lastPiece".
+std::string ShownChestText(const RefChest& chest, const std::vector<ChestRewardData>& rewards) {
+  std::string text = FormatNumber(chest.index);
+  for (const ChestRewardData& reward : rewards) {
+    text += Format(";{0},{1},{2},{3},{4}", static_cast<int>(reward.rewardType), reward.rewardID,
+                   FormatNumber(reward.rewardCount), reward.lastLv, reward.lastPiece);
+  }
+  return text;
+}
+
+// Nothing for a text that does not read as a whole chest.
+std::optional<std::vector<ChestRewardData>> ReadShownRewards(const std::vector<std::string_view>& lines) {
+  std::vector<ChestRewardData> rewards;
+  for (const std::string_view line : lines) {
+    const std::vector<std::string_view> parts = Split(line, ',');
+    if (parts.size() != 5) return std::nullopt;
+    const std::optional<int> type = ParseInt(parts[0]);
+    const std::optional<int> id = ParseInt(parts[1]);
+    const std::optional<double> count = ParseDouble(parts[2]);
+    const std::optional<int> lastLv = ParseInt(parts[3]);
+    const std::optional<int> lastPiece = ParseInt(parts[4]);
+    if (!type || !id || !count || !lastLv || !lastPiece) return std::nullopt;
+    const ChestRewardData reward{static_cast<ChestRewardType>(*type), *id, *count, *lastLv, *lastPiece};
+    const bool isCard = reward.rewardType == ChestRewardType::Manager;
+    if (!isCard && reward.rewardType != ChestRewardType::Cash) return std::nullopt;
+    if (isCard && !ManagerCardMgr::Instance().GetCardInfo(reward.rewardID)) return std::nullopt;
+    if (reward.lastLv < 0 || reward.lastLv > ManagerCardInfo::kMaxLv || reward.lastPiece < 0) return std::nullopt;
+    rewards.push_back(reward);
+  }
+  if (rewards.empty()) return std::nullopt;
+  return rewards;
+}
+
 }  // namespace
 
 void ChestMgr::Init() {
   m_freeMgrChestLastDate = LoadTimeStamp("FreeMgrChestLastDate");
   if (m_freeMgrChestLastDate == 0) m_freeMgrChestLastDate = TimeMgr::GetTimeStamp();
   m_freeCount = Clamped(Saved<int>("FreeChestCount"), 0, kMaxFreeCount);
+  m_shownChest.Load("ShowingChest");
   CheckTime();
   for (const RefChest& row : RefChest::Rows()) m_chestInfoDic.try_emplace(row.chestRarity, row);
 }
@@ -58,6 +96,25 @@ bool ChestMgr::CanGetFreeMgrChest() const {
 void ChestMgr::OpenFreeMgrChest() {
   m_freeMgrChestLastDate = TimeMgr::GetTimeStamp();
   if (ChestInfo* chest = GetChestInfo(ChestRarity::FreeMgr)) chest->OpenChest(true);
+}
+
+void ChestMgr::KeepShownChest(const RefChest& chest, const std::vector<ChestRewardData>& rewards) {
+  m_shownChest = ShownChestText(chest, rewards);
+}
+
+void ChestMgr::ForgetShownChest() {
+  if (!m_shownChest.Get().empty()) m_shownChest = std::string();
+}
+
+void ChestMgr::ShowUnfinishedChest() {
+  if (m_shownChest.Get().empty()) return;
+  std::vector<std::string_view> lines = Split(m_shownChest.Get(), ';');
+  const std::optional<int> index = ParseInt(lines.front());
+  const RefChest* chest = index ? RefChest::Find(*index) : nullptr;
+  lines.erase(lines.begin());
+  std::optional<std::vector<ChestRewardData>> rewards = ReadShownRewards(lines);
+  if (!chest || !rewards) return ForgetShownChest();
+  Screens::Instance().OpenChestWindow(*chest, *std::move(rewards));
 }
 
 void ChestMgr::CheckTime() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <tsl/ordered_map.h>
 
@@ -32,6 +34,12 @@ class ChestMgr : public Singleton<ChestMgr> {
   bool CanGetFreeMgrChest() const;
   void OpenFreeMgrChest();
 
+  // A chest whose rewards are granted is kept until its window closes, so that a game stopped before then shows it
+  // again when it starts.
+  void KeepShownChest(const RefChest& chest, const std::vector<ChestRewardData>& rewards);
+  void ForgetShownChest();
+  void ShowUnfinishedChest();
+
  private:
   void CheckTime();
   void RefreshFreeChest();
@@ -41,6 +49,7 @@ class ChestMgr : public Singleton<ChestMgr> {
   Saved<int> m_freeCount;
   Saved<std::int64_t> m_lastDate;
   Saved<std::int64_t> m_freeMgrChestLastDate;
+  Saved<std::string> m_shownChest;
 };
 
 }  // namespace pebblor

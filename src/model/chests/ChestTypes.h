@@ -16,6 +16,9 @@ struct ChestRewardData {
   int rewardID = 0;
   // Pieces of that card, or gold.
   double rewardCount = 0;
+  // What the card held before these pieces were added, for the window to show them arriving.
+  int lastLv = 0;
+  int lastPiece = 0;
 };
 
 }  // namespace pebblor

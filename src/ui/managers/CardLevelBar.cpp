@@ -2,6 +2,8 @@
 
 #include "framework/Util.h"
 #include "model/managers/ManagerCardInfo.h"
+#include "model/managers/ManagerCardMgr.h"
+#include "platform/base/Math.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -11,7 +13,11 @@ namespace {
 // From empty to full.
 constexpr float kFillSeconds = 0.25f;
 
-float FillOf(const ManagerCardInfo& card) { return card.IsMax() ? 1 : card.GetPieceProgress(); }
+float FillOf(int piece, const RefManagerCardLv* next) {
+  return next ? Progress(static_cast<float>(piece), static_cast<float>(next->exp)) : 1;
+}
+
+float FillOf(const ManagerCardInfo& card) { return FillOf(card.Piece(), card.NextRefLv()); }
 
 }  // namespace
 
@@ -21,10 +27,14 @@ CardLevelBar::CardLevelBar(const Node& root, const Paths& paths, std::string_vie
       m_txtPiece(&root.Get<Text>(paths.pieces)),
       m_levelFormat(levelFormat) {}
 
-void CardLevelBar::Show(const ManagerCardInfo& card) {
-  ShowLevel(card.Lv());
-  m_imgFill->SetFillAmount(FillOf(card));
-  ShowPieces(card);
+void CardLevelBar::Show(const ManagerCardInfo& card) { ShowAsWas(card, card.Lv(), card.Piece()); }
+
+void CardLevelBar::ShowAsWas(const ManagerCardInfo& card, int lv, int piece) {
+  const RefManagerCardLv* next =
+      lv < ManagerCardInfo::kMaxLv ? ManagerCardMgr::GetRefLv(card.RefCard().rarity, lv + 1) : nullptr;
+  ShowLevel(lv);
+  m_imgFill->SetFillAmount(FillOf(piece, next));
+  ShowPieces(piece, next);
 }
 
 void CardLevelBar::ShowLevel(int lv) {
@@ -35,7 +45,7 @@ void CardLevelBar::ShowLevel(int lv) {
 
 void CardLevelBar::Run(const ManagerCardInfo& card, int lastLv, const Action& done) {
   if (lastLv >= card.Lv()) {
-    ShowPieces(card);
+    ShowPieces(card.Piece(), card.NextRefLv());
     const float progress = FillOf(card);
     m_tweener = Tween::Fill(*m_imgFill, progress, progress * kFillSeconds).OnComplete(done);
     return;
@@ -49,12 +59,12 @@ void CardLevelBar::Run(const ManagerCardInfo& card, int lastLv, const Action& do
   });
 }
 
-void CardLevelBar::ShowPieces(const ManagerCardInfo& card) const {
+void CardLevelBar::ShowPieces(int piece, const RefManagerCardLv* next) const {
   m_txtPiece->GetNode().SetActive(true);
-  if (card.IsMax()) {
-    Util::SetText(m_txtPiece, "Max");
+  if (next) {
+    Util::SetText(m_txtPiece, "{0}/{1}", piece, next->exp);
   } else {
-    Util::SetText(m_txtPiece, "{0}/{1}", card.Piece(), card.NextRefLv()->exp);
+    Util::SetText(m_txtPiece, "Max");
   }
 }
 

@@ -10,6 +10,7 @@ namespace pebblor {
 
 class Image;
 class ManagerCardInfo;
+struct RefManagerCardLv;
 class Node;
 class Text;
 
@@ -26,15 +27,17 @@ class CardLevelBar {
   // `levelFormat` words the level at rest.
   CardLevelBar(const Node& root, const Paths& paths, std::string_view levelFormat = LangKey("Lv{0}"));
 
-  // Both end a run that is under way. ShowLevel leaves the bar empty.
+  // All three end a run that is under way. ShowLevel leaves the bar empty.
   void Show(const ManagerCardInfo& card);
+  // The card as it was at level `lv` with `piece` pieces.
+  void ShowAsWas(const ManagerCardInfo& card, int lv, int piece);
   void ShowLevel(int lv);
   // Fills up once for each level from `lastLv` to the card's, then as far as its pieces go, and calls `done`.
   void Run(const ManagerCardInfo& card, int lastLv, const Action& done = nullptr);
   void Stop() const { m_tweener.Kill(); }
 
  private:
-  void ShowPieces(const ManagerCardInfo& card) const;
+  void ShowPieces(int piece, const RefManagerCardLv* next) const;
 
   Image* m_imgFill = nullptr;
   Text* m_txtLv = nullptr;

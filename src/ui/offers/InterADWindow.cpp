@@ -1,5 +1,7 @@
 #include "ui/offers/InterADWindow.h"
 
+#include <utility>
+
 #include "framework/AcNumMgr.h"
 #include "model/ads/QelAdMgr.h"
 #include "model/areas/machine/MachineMgr.h"
@@ -24,10 +26,11 @@ void InterADWindow::InitCtrl() {
   Bind(m_imgCloseFill, "Root/bg/Btn_ADS/imgFill");
   Bind(m_txtCash, "Root/bg/Money");
   Bind(m_txtDiamond, "Root/bg/Diamond");
-  OnSilentClick("Root/bg/Btn_ADS", [this] { Collect(); });
+  OnSilentClick("Root/bg/Btn_ADS", [this] { CloseWindow(); });
 }
 
 void InterADWindow::OnPreOpen() {
+  m_collected = false;
   m_curTime = 0;
   m_imgCloseFill->SetFillAmount(0);
   m_cashReward = MachineMgr::Instance().GetSecondIncome() * kCashRewardTime;
@@ -39,13 +42,13 @@ void InterADWindow::OnUpdate() {
   if (!HasOpen()) return;
   m_curTime += Time::Delta();
   m_imgCloseFill->SetFillAmount(m_curTime / kCountdownTime);
-  if (m_curTime >= kCountdownTime) Collect();
+  if (m_curTime >= kCountdownTime) CloseWindow();
 }
 
 void InterADWindow::Collect() {
+  if (std::exchange(m_collected, true)) return;
   CurrencyMgr::Instance().AddCoin(m_cashReward);
   CurrencyMgr::Instance().AddDiamond(kDiamondReward);
-  CloseWindow();
   QelAdMgr::Instance().ShowInterstitialAD([this] {
     FlyToWallet(CurrencyType::Cash, m_txtCash->GetNode(), kCoinIcons);
     FlyToWallet(CurrencyType::Diamond, m_txtDiamond->GetNode(), kDiamondReward);

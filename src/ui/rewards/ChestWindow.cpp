@@ -5,8 +5,8 @@
 #include "framework/LangKey.h"
 #include "framework/SoundMgr.h"
 #include "model/ads/QelAdMgr.h"
+#include "model/chests/ChestMgr.h"
 #include "model/chests/RefChest.h"
-#include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "platform/motion/Animator.h"
 #include "platform/ui/Image.h"
@@ -30,11 +30,10 @@ ManagerCardInfo* CardOf(const ChestRewardData& reward) {
 
 void ChestWindow::OpenWindow(const RefChest& refChest, std::vector<ChestRewardData> rewards) {
   ChestWindow& window = Instance();
-  // A chest that is still being opened pays out first.
+  // A chest that is still being shown makes way.
   window.CloseWindow();
   window.m_curRefChest = &refChest;
   window.m_rewardList = std::move(rewards);
-  window.m_grantCount = 0;
   Open();
 }
 
@@ -99,24 +98,22 @@ void ChestWindow::Reveal(const ChestRewardData& reward) {
   Util::SetText(m_txtName, card ? std::string_view(card->RefCard().name) : "Cash");
   m_trLv->SetActive(card != nullptr);
   m_slider->SetActive(card != nullptr);
-  if (card) m_level.Show(*card);
+  if (card) m_level.ShowAsWas(*card, reward.lastLv, reward.lastPiece);
 
   m_infoTr->SetActive(true);
   m_infoTr->SetLocalScale(0);
   m_popIn = Tween::Scale(*m_infoTr, 1, kRevealSeconds - kLidSeconds).SetDelay(kLidSeconds).SetEase(Ease::OutBack);
-  m_popIn.OnComplete([this] { OnRevealed(); });
+  m_popIn.OnComplete([this, reward] { OnRevealed(reward); });
 }
 
-void ChestWindow::OnRevealed() {
-  const ManagerCardInfo* card = CardOf(m_rewardList[m_grantCount]);
-  const int lastLv = card ? card->Lv() : 0;
-  GrantNext();
+void ChestWindow::OnRevealed(const ChestRewardData& reward) {
+  const ManagerCardInfo* card = CardOf(reward);
   if (!card) {
     m_canClose = true;
     return;
   }
-  m_level.Run(*card, lastLv, [this] { m_canClose = true; });
-  if (lastLv == 0) ManagerShowWindow::OpenWindow(*card, lastLv);
+  m_level.Run(*card, reward.lastLv, [this] { m_canClose = true; });
+  if (reward.lastLv == 0) ManagerShowWindow::OpenWindow(*card, reward.lastLv);
 }
 
 void ChestWindow::ShowSummary() {
@@ -129,19 +126,10 @@ void ChestWindow::ShowSummary() {
 
 void ChestWindow::RefreshTip() const { m_txtTip->SetText(FormatNumber(std::max(RewardCount() - m_showCount, 0))); }
 
-void ChestWindow::GrantNext() {
-  const ChestRewardData reward = m_rewardList[m_grantCount++];
-  if (ManagerCardInfo* card = CardOf(reward)) {
-    card->AddPiece(static_cast<int>(reward.rewardCount));
-  } else {
-    CurrencyMgr::Instance().AddCoin(reward.rewardCount);
-  }
-}
-
-void ChestWindow::GrantRest() {
+void ChestWindow::OnPreClose() {
   m_popIn.Kill();
   m_level.Stop();
-  while (m_grantCount < RewardCount()) GrantNext();
+  ChestMgr::Instance().ForgetShownChest();
 }
 
 }  // namespace pebblor

@@ -13,8 +13,9 @@ namespace pebblor {
 class Animator;
 struct RefChest;
 
-// Opens a chest: each tap reveals and grants one reward, then all are shown together. Every reward is granted exactly
-// once, even when the window closes early or the game quits.
+// Opens a chest: each tap reveals one reward, then all are shown together. The rewards were granted before the window
+// opened (ChestInfo::GrantRewards), so closing it early or stopping the game loses nothing; a game stopped while it is
+// open shows it again at the next start.
 class ChestWindow : public BaseWindowWrapper<ChestWindow> {
  public:
   static void OpenWindow(const RefChest& refChest, std::vector<ChestRewardData> rewards);
@@ -22,17 +23,14 @@ class ChestWindow : public BaseWindowWrapper<ChestWindow> {
  private:
   void InitCtrl() override;
   void OnPreOpen() override;
-  void OnPreClose() override { GrantRest(); }
-  void OnQuit() override { GrantRest(); }
+  void OnPreClose() override;
 
   void BuildSummary();
   void OnWindowClick();
   void Reveal(const ChestRewardData& reward);
-  void OnRevealed();
+  void OnRevealed(const ChestRewardData& reward);
   void ShowSummary();
   void RefreshTip() const;
-  void GrantNext();
-  void GrantRest();
   int RewardCount() const { return static_cast<int>(m_rewardList.size()); }
 
   Node* m_viewParent = nullptr;
@@ -55,7 +53,6 @@ class ChestWindow : public BaseWindowWrapper<ChestWindow> {
   std::vector<ChestRewardData> m_rewardList;
   // Steps taken: one for each reward, then one for the summary.
   int m_showCount = 0;
-  int m_grantCount = 0;
   // A tap is accepted.
   bool m_canClose = false;
 };
