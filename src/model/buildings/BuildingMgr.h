@@ -14,6 +14,8 @@ class BuildingGroup {
   explicit BuildingGroup(int worldID) : m_worldID(worldID) {}
 
   BuildingInfo& GetInfo(int index) { return m_sites.try_emplace(index, m_worldID, index).first->second; }
+  // The first site that is not complete, which orders are for; the last site of the table once all are.
+  BuildingInfo& CurSite();
 
  private:
   int m_worldID;
