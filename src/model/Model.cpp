@@ -20,6 +20,7 @@
 #include "model/boosts/ADUpMgr.h"
 #include "model/boosts/DoubleRVMgr.h"
 #include "model/buildings/BuildingMgr.h"
+#include "model/buildings/RefSite.h"
 #include "model/chests/ChestMgr.h"
 #include "model/chests/RefChest.h"
 #include "model/currency/CurrencyMgr.h"
@@ -69,7 +70,7 @@ std::span<const RefDataMgr::Table> Tables() {
   return kTablesOf<RefSign, RefLanguage, RefWorld, RefUnits, RefMachine, RefMachineLvCost, RefSand, RefSandLvCost,
                    RefOffice, RefOfficeLvCost, RefAutoArea, RefAutoAreaLvCost, RefMiningFactory, RefMiningFactoryLvCost,
                    RefManagerCard, RefManagerCardSkill, RefManagerCardLv, RefMission, RefChest, RefResearch,
-                   RefShopManager>;
+                   RefShopManager, RefSite>;
 }
 
 void InitPlayer() { InitInOrder<CurrencyMgr, ScoreMgr, ShopMgr, TaskMgr, SignMgr>(); }

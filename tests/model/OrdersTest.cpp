@@ -45,6 +45,40 @@ TEST_F(OrdersTest, OffersFollowTheirRarityAndTheForklifts) {
                           about("3 780 720 16", 100), about("3 810 780 15", 100), about("3 840 840 14", 100)));
 }
 
+// The offer made as a site's last house is claimed is sized for that site, and so is drawn again when the next is
+// bought.
+TEST_F(OrdersTest, OffersAreSizedForTheSiteThatIsBeingBuilt) {
+  UseTable("site", "Site|OrderShare\n1|100\n2|50");
+  LocalSave::SetInt("1_ForkliftCapacity", 5);  // One brick a second.
+  Start();
+  const auto offer = [] {
+    return fmt::format("{} {} {}", static_cast<int>(Order().Rarity()), Order().Target(), Order().TargetTime());
+  };
+  // Any rarity and haste, as "rarity bricks seconds".
+  const auto anyOffer = [](int share) {
+    std::vector<std::string> offers;
+    for (const auto& [rarity, seconds] : {std::pair(1, 360), {2, 540}, {3, 840}}) {
+      for (const int haste : {0, 1, 2}) {
+        const int bricks = rarity * (seconds - 30 * haste) * share / 300;
+        offers.push_back(fmt::format("{} {} {}", rarity, bricks, seconds - 60 * haste));
+      }
+    }
+    return testing::AnyOfArray(offers);
+  };
+  EXPECT_THAT(offer(), anyOffer(100));
+
+  BuildingInfo& first = *BuildingMgr::Instance().GetInfo(1, 0);
+  first.StepUp();
+  first.StepUp();
+  EXPECT_THAT(offer(), anyOffer(100));
+  BuildingMgr::Instance().GetInfo(1, 1)->Unlock();
+  EXPECT_THAT(offer(), anyOffer(50));
+  for (int i = 0; i < 20; ++i) {
+    Order().RandomOrder();
+    EXPECT_THAT(offer(), anyOffer(50));
+  }
+}
+
 TEST_F(OrdersTest, OfficeCardsImproveTimeRewardAndRarityButNotTheTarget) {
   UseTable("managercardskill",
            "Index|Skill|IconStr|Value|RarityMul|LvMul|Desc\n1|OrderExtension||0.1\n2|OrderReward||0.5\n3|EpicOrder||9");

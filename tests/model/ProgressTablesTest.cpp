@@ -5,6 +5,7 @@
 #include "model/areas/machine/MachineMgr.h"
 #include "model/areas/office/OfficeMgr.h"
 #include "model/areas/sand/SandMgr.h"
+#include "model/buildings/RefSite.h"
 #include "model/chests/RefChest.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "model/missions/MissionMgr.h"
@@ -84,6 +85,7 @@ TEST_F(ProgressTablesTest, WithEverythingAtItsBestNothingIsFreeOrInstant) {
   EXPECT_LT(research(ResearchArea::Sand, ResearchSkillType::TruckLoadTime) +
                 research(ResearchArea::Sand, ResearchSkillType::ExcavatorUnloadTime),
             4);
+  for (const RefSite& row : RefSite::Rows()) EXPECT_GT(row.orderShare, 0) << "site " << row.site;
 
   LocalSave::SetInt("1_ForkliftSpeed", 1'000'000);
   LocalSave::SetInt("1_OfficeAreaLv", 5);

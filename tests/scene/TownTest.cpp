@@ -4,6 +4,7 @@
 #include "model/buildings/BuildingInfo.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/orders/OrderMgr.h"
+#include "model/research/RefResearch.h"
 #include "model/worlds/WorldMgr.h"
 #include "platform/base/Color.h"
 #include "platform/input/Input.h"
@@ -123,6 +124,29 @@ TEST_F(TownTest, TheFirstForkliftFinishesANormalOrderOnTheFirstSiteInTime) {
     WaitUntil([] { return Order().State() != OrderState::Doing; }, 300);
     EXPECT_EQ(Order().State(), OrderState::Done);
   }
+}
+
+// The far row of the town, with what a player has when the last site opens: every level at the third tier's caps and
+// the research of six steps. Nobody taps a forklift, and no manager gives the order more time.
+TEST_F(TownTest, TheFleetThatOpensTheLastSiteFinishesANormalOrderThereInTime) {
+  Start();
+  for (const RefResearch& row : RefResearch::Rows()) {
+    if (row.step <= 6) Run(Format("set 1_{0}_ResearchUnlock 1", row.index));
+  }
+  for (const char* area : {"Machine", "Sand", "Office", "Auto"}) Run(Format("set 1_{0}AreaLv 3", area));
+  // A saved level above the cap reads as the cap.
+  for (const char* stat : {"MachineLv", "ProductSpeed", "StationCapacity", "ForkliftCount", "ForkliftCapacity",
+                           "ForkliftSpeed", "ExcavatorCount", "ExcavatorSpeed", "ExcavatorCapacity", "TruckCount",
+                           "TruckSpeed", "RigSpeed", "RigCapacity"}) {
+    Run(Format("set 1_{0} 999", stat));
+  }
+  for (int site = 0; site < 5; ++site) Run(Format("set 1_BuildingStep_{0} 2", site));
+  Start({"1_BuildingStep_5 1", "1_AutoAreaUnlock 1"});
+  while (Order().Rarity() != OrderRarity::Normal || Order().TargetTime() != 240) Order().RandomOrder();
+  Run("wait 30");
+  Accept("Bld_6/B_4");
+  WaitUntil([] { return Order().State() != OrderState::Doing; }, 300);
+  EXPECT_EQ(Order().State(), OrderState::Done);
 }
 
 TEST_F(TownTest, AnOrderThatRanOutIsExtendedOrDroppedAndThenItsHouseFalls) {

@@ -19,10 +19,6 @@ LINKS = ("Sand", "Machine", "Forklifts")
 MISSIONS_IN_GROUP = 3
 # The time limit of the Normal offer that asks for the most bricks a second.
 TIGHTEST_LIMIT = 240
-# What the gentlest Normal offer asks for, in percent of that.
-GENTLEST_PERCENT = 80
-# The Common card that gives orders more time.
-TIMEKEEPER = 2003
 
 
 def first(diary, what):
@@ -124,7 +120,7 @@ def judge(aims, diaries):
     return held
 
 
-def stage(tier, site, research_steps, timekeeper):
+def stage(tier, site, research_steps):
     """A first world with every level at the cap of that tier (0 is a new game), and the sites before `site` complete."""
     saved = {"TutorialID": 2, "REMOVE_AD_KEY": 2, "1_AutoAreaUnlock": int(tier > 1)}
     if tier > 0:
@@ -133,14 +129,11 @@ def stage(tier, site, research_steps, timekeeper):
     saved |= {f"1_BuildingStep_{index}": 2 if index < site - 1 else 0 for index in range(site)}
     saved |= {f"1_{row['Index']}_ResearchUnlock": 1
               for row in game.table("research") if int(row["Step"]) <= research_steps}
-    if timekeeper:
-        saved |= {f"{TIMEKEEPER}_MgrCardIsUnlock": 1, f"1_{TIMEKEEPER}_AssignPosID": 1,
-                  "1_Office_1_AssignMgrCardID": TIMEKEEPER}
     return saved
 
 
 def tightest_offer_seed(driver):
-    script = game.start(stage(0, 1, 0, False)) + ["saved 1_OrderTargetTime"]
+    script = game.start(stage(0, 1, 0)) + ["saved 1_OrderTargetTime"]
     return next(seed for seed in range(1, 1000) if driver.figures(script, seed=seed) == [TIGHTEST_LIMIT])
 
 
@@ -155,17 +148,17 @@ def order_pace(driver, seed, saved, site, house):
 
 
 def judge_orders(driver):
-    """A new game must meet the tightest Normal offer, and any stage with Wilbo at work the gentlest."""
+    """Every site, with the levels and research of a player who opens it, must meet the tightest Normal offer unaided:
+    without taps, and without the manager who gives orders more time. The last site is tried at the top tier too."""
     seed = tightest_offer_seed(driver)
-    print_head("tier", "site", "research steps", "Wilbo at work", "road", "nearest house", "furthest house")
-    rows = [(0, 1, 0, False), (1, 2, 3, False), (2, 3, 4, False), (2, 3, 4, True), (3, 6, 6, False), (3, 6, 6, True),
-            (5, 6, 7, True)]
+    print_head("tier", "site", "research steps", "road", "nearest house", "furthest house")
+    rows = [(0, 1, 0), (1, 2, 3), (2, 3, 4), (2, 4, 5), (3, 5, 6), (3, 6, 6), (5, 6, 7)]
     held = True
-    for tier, site, steps, timekeeper in rows:
-        saved = stage(tier, site, steps, timekeeper)
+    for tier, site, steps in rows:
+        saved = stage(tier, site, steps)
         paces = side_by_side(lambda house: order_pace(driver, seed, saved, site, house), (0, 1, 4))
-        print_row(tier or "new game", site, steps, "yes" if timekeeper else "no", *(f"{pace:.0f}%" for pace in paces))
-        held &= min(paces) >= (100 if tier == 0 else GENTLEST_PERCENT if timekeeper else 0)
+        print_row(tier or "new game", site, steps, *(f"{pace:.0f}%" for pace in paces))
+        held &= min(paces) >= 100
     return held
 
 

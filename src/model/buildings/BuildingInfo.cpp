@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "model/SavedLimits.h"
+#include "model/buildings/RefSite.h"
 #include "model/currency/CurrencyMgr.h"
+#include "model/orders/OrderMgr.h"
 
 namespace pebblor {
 namespace {
 
 // Each site costs this much gold more than the one before it.
 constexpr double kCostPerSite = 1000;
+constexpr float kPercent = 100;
 
 }  // namespace
 
@@ -25,6 +28,9 @@ bool BuildingInfo::CanUnlock() const { return CurrencyMgr::Instance().GetCoin() 
 void BuildingInfo::Unlock() {
   CurrencyMgr::Instance().AddCoin(-GetUnlockCost());
   StepUp();
+  // The offer made when the last site was finished was sized for that one.
+  OrderInfo* order = OrderMgr::Instance().GetOrderInfo(m_worldID);
+  if (order && order->State() == OrderState::Idle) order->RandomOrder();
 }
 
 void BuildingInfo::StepUp() {
@@ -40,6 +46,13 @@ void BuildingInfo::CompleteBuilding(int buildingID) {
   }
   CompleteFlag(buildingID) = true;
   if (std::ranges::all_of(m_completeFlags, [](const auto& flag) { return flag.second.Get(); })) StepUp();
+}
+
+float BuildingInfo::OrderShare() const {
+  const auto& rows = RefSite::CacheMap();
+  if (rows.empty()) return 1;
+  const RefSite* row = RefSite::Find(m_index + 1);
+  return static_cast<float>((row ? *row : rows.back().second).orderShare) / kPercent;
 }
 
 Saved<bool>& BuildingInfo::CompleteFlag(int buildingID) {

@@ -24,7 +24,7 @@ class BuildingInfo {
   // In gold.
   double GetUnlockCost() const;
   bool CanUnlock() const;
-  // The caller tests CanUnlock.
+  // The caller tests CanUnlock. An offer that waits is drawn again, for this site.
   void Unlock();
   void StepUp();
 
@@ -32,6 +32,9 @@ class BuildingInfo {
   bool CheckBuildingComplete(int buildingID);
   // Completes the road while there is none; otherwise that building, and with the last one the site.
   void CompleteBuilding(int buildingID);
+
+  // The share of the forklifts' estimated rate that an order for this site asks for.
+  float OrderShare() const;
 
  private:
   Saved<bool>& CompleteFlag(int buildingID);

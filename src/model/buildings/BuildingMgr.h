@@ -19,6 +19,8 @@ class BuildingGroup {
   bool IsComplete() const {
     return !m_sites.empty() && std::ranges::all_of(m_sites, [](const auto& site) { return site.second.IsComplete(); });
   }
+  // The first site that is not complete, which orders are for; the last site of the table once all are.
+  BuildingInfo& CurSite();
 
  private:
   int m_worldID;

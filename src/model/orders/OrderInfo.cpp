@@ -8,6 +8,7 @@
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
 #include "model/areas/machine/MachineMgr.h"
+#include "model/buildings/BuildingMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 
@@ -91,11 +92,14 @@ void OrderInfo::GetReward() {
 void OrderInfo::RandomOrder() {
   const MachineInfo* machine = MachineMgr::Instance().GetInfo(m_worldID);
   const float bricksPerSecond = machine ? machine->GetSecondBrick() : 0;
+  BuildingGroup* town = BuildingMgr::Instance().GetGroup(m_worldID);
+  const float siteShare = town ? town->CurSite().OrderShare() : 1;
   m_rarity = DrawRarity();
   const Terms terms = TermsOf(m_rarity);
   const int haste = ToolMgr::RangeWithMax(0, kMaxHaste);
 
-  m_target = WholeCount(bricksPerSecond * terms.effort * static_cast<float>(terms.seconds - haste * kHasteWorkCut));
+  m_target = WholeCount(bricksPerSecond * terms.effort * siteShare *
+                        static_cast<float>(terms.seconds - haste * kHasteWorkCut));
   m_targetTime = Raised(terms.seconds - haste * kHasteTimeCut, m_extensionSkill);
   m_targetReward = Raised(terms.diamonds + haste, m_rewardSkill);
   m_curBrick = 0;
