@@ -19,10 +19,10 @@ class Saved {
  public:
   // Holds T{} and must be loaded before it is assigned to.
   Saved() = default;
-  explicit Saved(std::string key, T fallback = {}) { Load(std::move(key), std::move(fallback)); }
+  explicit Saved(std::string key, const T& fallback = {}) { Load(std::move(key), fallback); }
 
   // Binds it to `key` and reads; nothing is written.
-  void Load(std::string key, T fallback = {}) {
+  void Load(std::string key, const T& fallback = {}) {
     m_key = std::move(key);
     m_value = Read(fallback);
   }
