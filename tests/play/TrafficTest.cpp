@@ -1,11 +1,23 @@
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "model/orders/OrderMgr.h"
 #include "model/worlds/WorldMgr.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/GameTest.h"
+#include "scene/production/MachineCtrl.h"
+#include "scene/production/machine/ForkliftView.h"
+#include "scene/production/machine/MachineCtrlView.h"
+#include "scene/transport/train/TrainCtrl.h"
+#include "scene/transport/train/TrainCtrlView.h"
+#include "scene/transport/train/TrainView.h"
 #include "scene/transport/truck/TruckCtrl.h"
 #include "scene/transport/truck/TruckCtrlView.h"
 #include "scene/transport/truck/TruckView.h"
@@ -52,58 +64,107 @@ struct Footprint {
     return half.x * std::abs(glm::dot(axes[0], axis)) + half.y * std::abs(glm::dot(axes[1], axis));
   }
 
-  bool Overlaps(const Footprint& other) const {
+  // How far the two reach into each other, at the least; 0 or less when they are apart.
+  float Depth(const Footprint& other) const {
+    float depth = FLT_MAX;
     for (const auto* shape : {this, &other}) {
       for (const Vec2 axis : shape->axes) {
         const float apart = std::abs(glm::dot(other.center - center, axis));
-        if (apart >= Reach(axis) + other.Reach(axis) - kTouch) return false;
+        depth = std::min(depth, Reach(axis) + other.Reach(axis) - apart);
       }
     }
-    return true;
+    return depth;
   }
+
+  bool Overlaps(const Footprint& other, float touch = kTouch) const { return Depth(other) > touch; }
 };
 
-bool OnTheWayBack(const TruckView& truck) {
-  return truck.State() == TruckState::Exit || truck.State() == TruckState::Idle;
+// A vehicle in view, and what the failure calls it.
+struct Vehicle {
+  Node* node;
+  std::string name;
+  int state = 0;
+};
+
+std::vector<Vehicle> Trucks() {
+  std::vector<Vehicle> trucks;
+  for (TruckView* truck : TruckCtrl::Instance().CtrlView()->Trucks()) {
+    const int state = static_cast<int>(truck->State());
+    trucks.push_back({&truck->GetNode(), Format("truck in state {0}", state), state});
+  }
+  return trucks;
 }
 
-// The trucks in view that overlap, by pairs, while `pair` holds for them. A few of them fail the test with their
-// places.
+std::vector<Vehicle> Trains() {
+  std::vector<Vehicle> trains;
+  for (TrainView* train : TrainCtrl::Instance().CtrlView()->InUseTrainList()) {
+    if (train->Go().ActiveInScene()) trains.push_back({&train->Go(), Format("train at slot {0}", train->CurPosID())});
+  }
+  return trains;
+}
+
+std::vector<Vehicle> Forklifts() {
+  std::vector<Vehicle> forklifts;
+  for (ForkliftView* forklift : MachineCtrl::Instance().CtrlView()->ForkliftList()) {
+    const int state = static_cast<int>(forklift->State());
+    forklifts.push_back({&forklift->GetNode(), Format("forklift in state {0}", state), state});
+  }
+  return forklifts;
+}
+
+// The pairs, one of each group, that overlap by more than `touch` while `pair` holds for them. Each fails the test with
+// their places.
 template <class Pair>
-int CountOverlaps(const Pair& pair) {
+int CountOverlaps(const std::vector<Vehicle>& ones, const std::vector<Vehicle>& others, const Pair& pair,
+                  float touch = Footprint::kTouch) {
   int overlaps = 0;
-  const auto trucks = TruckCtrl::Instance().CtrlView()->Trucks();
-  for (std::size_t a = 0; a < trucks.size(); ++a) {
-    for (std::size_t b = a + 1; b < trucks.size(); ++b) {
-      if (!pair(*trucks[a], *trucks[b])) continue;
-      const Footprint one = Footprint::Of(trucks[a]->GetNode());
-      const Footprint other = Footprint::Of(trucks[b]->GetNode());
-      if (!one.Overlaps(other)) continue;
+  for (const Vehicle& one : ones) {
+    for (const Vehicle& other : others) {
+      // Within one group each pair is looked at once.
+      if (&ones == &others && &other <= &one) continue;
+      if (!pair(one, other)) continue;
+      const Footprint a = Footprint::Of(*one.node);
+      const Footprint b = Footprint::Of(*other.node);
+      if (!a.Overlaps(b, touch)) continue;
       ++overlaps;
-      ADD_FAILURE() << "trucks in states " << static_cast<int>(trucks[a]->State()) << " and "
-                    << static_cast<int>(trucks[b]->State()) << " overlap at " << one.center.x << ", " << one.center.y
-                    << " and " << other.center.x << ", " << other.center.y;
+      ADD_FAILURE() << one.name << " and " << other.name << " overlap by " << a.Depth(b) << " at " << a.center.x << ", "
+                    << a.center.y << " and " << b.center.x << ", " << b.center.y;
     }
   }
   return overlaps;
 }
 
-class TrafficTest : public GameTest, public testing::WithParamInterface<int> {
+int CountOverlaps(const std::vector<Vehicle>& ones, const std::vector<Vehicle>& others,
+                  float touch = Footprint::kTouch) {
+  return CountOverlaps(
+      ones, others, [](const Vehicle&, const Vehicle&) { return true; }, touch);
+}
+
+class TrafficTest : public GameTest {
  protected:
-  // Watches for `seconds`, and gives up after the first overlap.
-  template <class Pair>
-  void ExpectApart(const Pair& pair, double seconds) {
-    WaitUntil([&] { return CountOverlaps(pair) > 0; }, seconds);
+  // Watches for `seconds`, and gives up after the first overlap that `count` finds.
+  template <class Count>
+  void ExpectApart(const Count& count, double seconds) {
+    WaitUntil([&] { return count() > 0; }, seconds);
   }
 };
 
+class IdleTruckTest : public TrafficTest, public testing::WithParamInterface<int> {};
+
+bool OnTheWayBack(const Vehicle& truck) {
+  return truck.state == static_cast<int>(TruckState::Exit) || truck.state == static_cast<int>(TruckState::Idle);
+}
+
 // With more trucks than excavators, most of them wait at the end of the exit road, and more come back all the time.
-TEST_P(TrafficTest, IdleTrucksQueueAtTheEndOfTheExitRoad) {
+TEST_P(IdleTruckTest, IdleTrucksQueueAtTheEndOfTheExitRoad) {
   const int world = GetParam();
   StartPastTutorial({Format("CurWorldID {0}", world), Format("World_{0}_Unlock 1", world),
                      Format("{0}_TruckCount 6", world), Format("{0}_ExcavatorCount 1", world)});
-  const auto waitingBoth = [](const TruckView& one, const TruckView& other) {
-    return OnTheWayBack(one) && OnTheWayBack(other);
+  const auto waitingBoth = [] {
+    const std::vector<Vehicle> trucks = Trucks();
+    return CountOverlaps(trucks, trucks, [](const Vehicle& one, const Vehicle& other) {
+      return OnTheWayBack(one) && OnTheWayBack(other);
+    });
   };
   ExpectApart(waitingBoth, 120);
   const auto idle = [] {
@@ -120,7 +181,39 @@ TEST_P(TrafficTest, IdleTrucksQueueAtTheEndOfTheExitRoad) {
   ExpectApart(waitingBoth, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, TrafficTest, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Worlds, IdleTruckTest, testing::Values(1, 2, 3));
+
+// Orders one after another, with every train, forklift and station bought: forklifts cross the railway to the town
+// and back while the trains drive off and return, and the trains move up at the platform in between.
+TEST_F(TrafficTest, ForkliftsAndTrainsTakeTurnsAtTheLevelCrossing) {
+  StartPastTutorial({"1_MachineAreaLv 5", "1_MachineLv 5", "1_ForkliftCount 5", "1_ForkliftCapacity 4",
+                     "1_StationCapacity 30", "1_ProductSpeed 30", "1_ForkliftSpeed 30", "1_Gold \"1e9\""});
+  // A forklift noses up to its carriage, and turns away from it.
+  constexpr float kNosedUp = 0.08f;
+  // A forklift waits no longer than a train takes to pass, so none is held for good.
+  constexpr float kLongestWait = 4;
+  std::map<const Node*, float> waits;
+  const auto trainsAndForklifts = [&] {
+    const std::vector<Vehicle> trains = Trains();
+    const std::vector<Vehicle> forklifts = Forklifts();
+    for (const Vehicle& forklift : forklifts) {
+      float& wait = waits[forklift.node];
+      wait = forklift.node->GetComponent<NavAgent>()->Held() ? wait + Time::Delta() : 0;
+      EXPECT_LT(wait, kLongestWait) << forklift.name << " waits at " << forklift.node->Position().x << ", "
+                                    << forklift.node->Position().z;
+    }
+    return CountOverlaps(trains, forklifts, kNosedUp) + CountOverlaps(trains, trains);
+  };
+  OrderInfo& order = *OrderMgr::Instance().CurOrder();
+  for (int round = 0; round < 6; ++round) {
+    order.RandomOrder();
+    order.AcceptOrder(order.OrderBuildingID());
+    ASSERT_EQ(order.State(), OrderState::Doing);
+    ExpectApart(trainsAndForklifts, 20);
+    order.UseUpTime();
+    ExpectApart(trainsAndForklifts, 25);
+  }
+}
 
 }  // namespace
 }  // namespace pebblor

@@ -41,6 +41,7 @@ void NavAgent::OnEnable() { Agents().Add(*this); }
 void NavAgent::OnDisable() {
   Agents().Remove(*this);
   ResetPath();
+  m_held = false;
 }
 
 void NavAgent::SetDestination(Vec3 destination) {
@@ -61,13 +62,17 @@ void NavAgent::Warp(Vec3 position) {
 
 void NavAgent::StepAll() {
   Agents().ForEach([seconds = Time::Delta()](NavAgent& agent) {
-    if (agent.m_path) agent.Step(*agent.m_path, seconds);
+    if (agent.m_path && !agent.m_held) agent.Step(*agent.m_path, seconds);
   });
+}
+
+Vec3 NavAgent::PointAhead(float distance) const {
+  return m_path ? m_path->PointAt(std::min(m_travelled + distance, m_path->Length())) : GetNode().Position();
 }
 
 void NavAgent::Step(const Curve& path, float seconds) {
   Node& node = GetNode();
-  const float stride = m_speed * seconds > 0 ? m_speed * seconds : 0;
+  const float stride = Stride(seconds);
   m_travelled += stride;
   const bool arrives = m_travelled >= path.Length();
   const Vec3 onPath = path.PointAt(m_travelled);

@@ -9,7 +9,8 @@ namespace pebblor {
 
 // Drives its node over the nearest NavSurface, or straight where there is none, at the height that the node has. It
 // swerves round other agents where there is room, but never waits for them, so a way takes its length divided by the
-// speed. While it has no path it leaves the node alone. Hiding it drops the path.
+// speed, plus any time that its owner holds it. While it has no path it leaves the node alone. Hiding it drops the path
+// and lets it go.
 //
 //   NavAgent = { speed = 1, radius = 0.18 }
 class NavAgent : public Component {
@@ -25,6 +26,13 @@ class NavAgent : public Component {
   bool Arrived() const { return !m_path; }
 
   void ResetPath() { m_path.reset(); }
+  // A held agent keeps its path and its place until it is let go.
+  void SetHeld(bool held) { m_held = held; }
+  bool Held() const { return m_held; }
+  // The point of the path that lies that much further on, or the node's position when there is no path.
+  Vec3 PointAhead(float distance) const;
+  // How far it goes in a step of that many seconds.
+  float Stride(float seconds) const { return m_speed * seconds > 0 ? m_speed * seconds : 0; }
   // Puts the node there, without a path.
   void Warp(Vec3 position);
 
@@ -48,6 +56,7 @@ class NavAgent : public Component {
   Vec3 m_swerve{0};
   float m_speed = 1;
   float m_radius = 0.18f;
+  bool m_held = false;
 };
 
 }  // namespace pebblor

@@ -45,6 +45,8 @@ constexpr Vec3 kDeliveryStandOff{0, 0, 0.5f};
 constexpr Vec3 kParkingStandOff{0.1f, 0, 0};
 constexpr Vec3 kParkedEuler{0, -90, 0};
 constexpr float kUnitLength = 0.25f;
+// How much further than its next step it looks for the level crossing.
+constexpr float kCrossingLookAhead = 0.1f;
 
 // The research rows that show on a forklift.
 constexpr int kTrailResearch = 1003;
@@ -93,6 +95,8 @@ void ForkliftView::Recycle() {
   m_targetStation = nullptr;
   m_carriageView = nullptr;
   m_buildingPoint = nullptr;
+  TrainCtrl::Instance().LeaveCrossing(GetNode());
+  m_agent->SetHeld(false);
   ShowBox(false);
   Tween::KillAll(GetNode());
   m_anim->Reset();
@@ -125,6 +129,8 @@ void ForkliftView::PlaySpawnFx() { m_psSpawn->Play(); }
 void ForkliftView::OnUpdate() {
   if (m_isModel) return;
   m_tapBoost.Update();
+  const float lookAhead = m_agent->Stride(Time::Delta()) + kCrossingLookAhead;
+  m_agent->SetHeld(!TrainCtrl::Instance().MayCross(GetNode(), m_agent->PointAhead(lookAhead)));
 
   switch (m_state) {
     case ForkliftState::Idle:

@@ -14,6 +14,14 @@ TrainView* TrainCtrl::GetCanUseTrainView(Vec3 forkliftPos) const {
   return m_ctrlView ? m_ctrlView->GetCanUseTrainView(forkliftPos) : nullptr;
 }
 
+bool TrainCtrl::MayCross(const Node& forklift, Vec3 ahead) const {
+  return !m_ctrlView || m_ctrlView->MayCross(forklift, ahead);
+}
+
+void TrainCtrl::LeaveCrossing(const Node& forklift) const {
+  if (m_ctrlView) m_ctrlView->LeaveCrossing(forklift);
+}
+
 void TrainCtrl::SpawnModel() { m_ctrlView = Attach<TrainCtrlView>(SpawnWorldModel("Train", "TrainCtrl", GetNode())); }
 
 void TrainCtrl::InitMsg() {

@@ -16,6 +16,9 @@ class TrainCtrl : public SingletonComponent<TrainCtrl> {
   TrainCtrlView* CtrlView() const { return m_ctrlView; }
   // Null when every train is full.
   TrainView* GetCanUseTrainView(Vec3 forkliftPos) const;
+  // Whether a forklift may drive on, as the level crossing allows; `ahead` is where it will be a little later.
+  bool MayCross(const Node& forklift, Vec3 ahead) const;
+  void LeaveCrossing(const Node& forklift) const;
 
  private:
   void SpawnModel();

@@ -9,6 +9,10 @@
 namespace pebblor {
 
 // A world's railway: one train for each machine level, queueing at a row of slots. They stay away during an order.
+//
+// Trains and forklifts take turns at the level crossing. A train that is to move over it waits until the forklifts on
+// it have left, and holds it until it is past; meanwhile forklifts wait short of it. A train also waits while one
+// that it would run into waits.
 class TrainCtrlView : public Component {
  public:
   void Init();
@@ -29,20 +33,34 @@ class TrainCtrlView : public Component {
   // An arriving train is not seen beyond this.
   float TrackEndX() const { return m_trackEndX; }
 
+  // Whether the train may set off on the move that it waits for.
+  bool MayMove(const TrainView& train) const;
+  // Whether a forklift that is there, and would be at `ahead` a little later, may drive on. One that may is let onto
+  // the crossing and keeps it until it has left.
+  bool MayCross(const Node& forklift, Vec3 ahead);
+  void LeaveCrossing(const Node& forklift);
+
   // Sends the train at the first slot off, if it is ready.
   void CheckFull();
   // Every train moves up one slot, and the first becomes the last.
   void RefreshTrainPos();
 
  private:
+  void OnUpdate() override;
   void Bind();
   void ShowOrderTrain(bool init);
+  // Whether a forklift with its middle there can be touched by a train.
+  bool OnCrossing(Vec3 point) const;
+  bool TrainOnCrossing() const;
+  bool ForkliftOnCrossing() const;
 
   std::deque<TrainView> m_trainPool;
   std::vector<TrainView*> m_inUseTrainList;
   std::vector<Vec3> m_defaultPosList;
   std::optional<TrainView> m_orderTrain;
   float m_trackEndX = 0;
+  Vec3 m_crossing{0};
+  std::vector<const Node*> m_crossingForklifts;
   bool m_inOrder = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "scene/NodeQuery.h"
 #include "scene/transport/train/TrainCtrlView.h"
 
@@ -17,11 +19,38 @@ constexpr float kRunTime = kRunLength / kSpeed;
 constexpr float kPopTime = 0.3f;
 constexpr float kArrivedDistance = 0.01f;
 
+// How far along the track the meshes reach from the node's point.
+Vec2 Reach(Node& go) {
+  Vec2 reach{0};
+  for (MeshRenderer* mesh : go.GetComponentsInChildren<MeshRenderer>()) {
+    const Bounds& box = mesh->GetMesh().GetBounds();
+    if (box.min.x > box.max.x) continue;
+    for (const float x : {box.min.x, box.max.x}) {
+      for (const float z : {box.min.z, box.max.z}) {
+        const float along = go.ToLocal(mesh->GetNode().ToWorld({x, 0, z})).x;
+        reach = {std::min(reach.x, along), std::max(reach.y, along)};
+      }
+    }
+  }
+  return reach;
+}
+
 }  // namespace
 
 TrainView::TrainView(TrainCtrlView& ctrlView, Node& go, int index)
-    : m_ctrlView(ctrlView), m_go(go), m_pos(go.Position()), m_curPosID(index) {
+    : m_ctrlView(ctrlView), m_go(go), m_reach(Reach(go)), m_pos(go.Position()), m_curPosID(index) {
   for (Node* carriage : ChildrenNamed(go.Get("Carriages"), "Carriage")) m_carriageList.emplace_back(*this, *carriage);
+}
+
+Vec2 TrainView::Sweep() const {
+  const float now = m_go.Position().x;
+  float end = now;
+  if (m_waiting) {
+    end = m_waiting->x;
+  } else if (m_tweener.IsRunning()) {
+    end = m_moveX;
+  }
+  return {std::min(now, end) + m_reach.x, std::max(now, end) + m_reach.y};
 }
 
 bool TrainView::IsFull() const { return std::ranges::all_of(m_carriageList, &TrainCarriageView::IsFull); }
@@ -35,7 +64,10 @@ TrainCarriageView* TrainView::GetCanUseCarriage() {
 }
 
 void TrainView::CheckFull() {
-  if (m_curPosID != 0 || !IsFull() || std::ranges::any_of(m_carriageList, &TrainCarriageView::InUse)) return;
+  // One that is on its way to the first slot leaves when it arrives, from there.
+  if (m_curPosID != 0 || InMove() || !IsFull() || std::ranges::any_of(m_carriageList, &TrainCarriageView::InUse)) {
+    return;
+  }
   DriveOut([this] {
     Reset();
     DriveIn();
@@ -47,7 +79,7 @@ void TrainView::RefreshPos(Vec3 pos, int posID) {
   m_pos = pos;
   m_curPosID = posID;
   if (InMove()) return;
-  MoveX(pos.x, std::abs(m_go.Position().x - pos.x) / kSpeed, [this] { CheckFull(); });
+  MoveX({pos.x, std::abs(m_go.Position().x - pos.x) / kSpeed, nullptr, [this] { CheckFull(); }});
 }
 
 void TrainView::InOrder(bool inOrder, bool init) {
@@ -65,6 +97,7 @@ void TrainView::InOrder(bool inOrder, bool init) {
 
 void TrainView::Recycle() {
   Tween::KillAll(m_go);
+  m_waiting.reset();
   m_go.SetPosition(m_pos);
   m_go.SetLocalScale(1);
   Reset();
@@ -75,24 +108,40 @@ void TrainView::Reset() {
 }
 
 void TrainView::DriveOut(Action action) {
-  m_tweenerPop.Kill();
-  m_tweenerPop = Tween::Scale(m_go, 0, kPopTime).SetDelay(kRunTime - kPopTime).SetEase(Ease::InBack);
-  MoveX(m_pos.x - kRunLength, kRunTime, std::move(action));
+  MoveX({m_pos.x - kRunLength, kRunTime,
+         [this] {
+           m_tweenerPop.Kill();
+           m_tweenerPop = Tween::Scale(m_go, 0, kPopTime).SetDelay(kRunTime - kPopTime).SetEase(Ease::InQuad);
+         },
+         std::move(action)});
 }
 
 void TrainView::DriveIn() {
   m_go.SetPosition(m_pos + kRight * kRunLength);
   m_go.SetLocalScale(0);
   m_tweenerPop.Kill();
-  const float offTrack = std::max(m_go.Position().x - m_ctrlView.TrackEndX(), 0.f);
-  m_tweenerPop = Tween::Scale(m_go, 1, kPopTime).SetDelay(offTrack / kSpeed).SetEase(Ease::OutBack);
-  MoveX(m_pos.x, kRunTime, nullptr);
+  MoveX({m_pos.x, kRunTime,
+         [this] {
+           const float offTrack = std::max(m_go.Position().x - m_ctrlView.TrackEndX(), 0.f);
+           m_tweenerPop = Tween::Scale(m_go, 1, kPopTime).SetDelay(offTrack / kSpeed).SetEase(Ease::OutQuad);
+         },
+         nullptr});
 }
 
-void TrainView::MoveX(float x, float time, Action action) {
+// It waits where it is until the railway lets it go.
+void TrainView::MoveX(Move move) {
   m_tweener.Kill();
-  m_tweener = Tween::MoveX(m_go, x, time).SetEase(Ease::Linear).OnComplete([this, action = std::move(action)] {
-    if (action) action();
+  m_waiting = std::move(move);
+  TryToStart();
+}
+
+void TrainView::TryToStart() {
+  if (!m_waiting || !m_ctrlView.MayMove(*this)) return;
+  Move move = *std::exchange(m_waiting, std::nullopt);
+  if (move.begin) move.begin();
+  m_moveX = move.x;
+  m_tweener = Tween::MoveX(m_go, move.x, move.time).SetEase(Ease::Linear).OnComplete([this, end = std::move(move.end)] {
+    if (end) end();
     if (glm::distance(m_go.Position(), m_pos) >= kArrivedDistance) RefreshPos(m_pos, m_curPosID);
   });
 }

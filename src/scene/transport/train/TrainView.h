@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,7 +24,11 @@ class TrainView {
   // Its slot, and where that is. The train may still be on its way there.
   int CurPosID() const { return m_curPosID; }
   Vec3 Pos() const { return m_pos; }
-  bool InMove() const { return m_tweener.IsRunning(); }
+  // Also while it waits to set off.
+  bool InMove() const { return m_tweener.IsRunning() || m_waiting.has_value(); }
+  bool Waiting() const { return m_waiting.has_value(); }
+  // The stretch of track, as x from and to, that it covers now and until its move ends.
+  Vec2 Sweep() const;
 
   std::span<TrainCarriageView> Carriages() { return m_carriageList; }
   bool IsFull() const;
@@ -38,18 +43,32 @@ class TrainView {
   void InOrder(bool inOrder, bool init);
   // Stands it at its slot, empty.
   void Recycle();
+  // Sets off on the move that it waits for, if the railway lets it.
+  void TryToStart();
 
  private:
+  struct Move {
+    float x;
+    float time;
+    Action begin;
+    Action end;
+  };
+
   void Reset();
   void DriveOut(Action action);
   void DriveIn();
-  void MoveX(float x, float time, Action action);
+  void MoveX(Move move);
 
   TrainCtrlView& m_ctrlView;
   Node& m_go;
   std::vector<TrainCarriageView> m_carriageList;
+  // From the point that it stands at, x of its back and front.
+  Vec2 m_reach{0};
   Vec3 m_pos;
   int m_curPosID;
+  std::optional<Move> m_waiting;
+  // Where the running move ends.
+  float m_moveX = 0;
   bool m_inOrder = false;
   Tween m_tweener;
   Tween m_tweenerPop;
