@@ -83,6 +83,7 @@ struct Footprint {
 struct Vehicle {
   Node* node;
   std::string name;
+  // A forklift's state; 1 for a train that is moving.
   int state = 0;
 };
 
@@ -98,7 +99,9 @@ std::vector<Vehicle> Trucks() {
 std::vector<Vehicle> Trains() {
   std::vector<Vehicle> trains;
   for (TrainView* train : TrainCtrl::Instance().CtrlView()->InUseTrainList()) {
-    if (train->Go().ActiveInScene()) trains.push_back({&train->Go(), Format("train at slot {0}", train->CurPosID())});
+    if (!train->Go().ActiveInScene()) continue;
+    const bool moving = train->InMove() && !train->Waiting();
+    trains.push_back({&train->Go(), Format("train at slot {0}", train->CurPosID()), moving ? 1 : 0});
   }
   return trains;
 }
@@ -202,7 +205,14 @@ TEST_F(TrafficTest, ForkliftsAndTrainsTakeTurnsAtTheLevelCrossing) {
       EXPECT_LT(wait, kLongestWait) << forklift.name << " waits at " << forklift.node->Position().x << ", "
                                     << forklift.node->Position().z;
     }
-    return CountOverlaps(trains, forklifts, kNosedUp) + CountOverlaps(trains, trains);
+    // Going to its carriage, a forklift may touch the train that stands there.
+    const auto crossing = [](const Vehicle& train, const Vehicle& forklift) {
+      const auto state = static_cast<ForkliftState>(forklift.state);
+      const bool atTrain =
+          state == ForkliftState::ToTrain || state == ForkliftState::WaitTrain || state == ForkliftState::Unloading;
+      return train.state == 1 || !atTrain;
+    };
+    return CountOverlaps(trains, forklifts, crossing, kNosedUp) + CountOverlaps(trains, trains);
   };
   OrderInfo& order = *OrderMgr::Instance().CurOrder();
   for (int round = 0; round < 6; ++round) {
