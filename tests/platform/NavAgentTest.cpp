@@ -51,7 +51,8 @@ TEST_F(NavAgentTest, GoesAsNearAsItCan) {
   };
   for (const auto& c : cases) {
     const NavAgent& agent = Drive(c.from, c.to, 10);
-    Wait(1);
+    // One may stand for a moment for where an earlier one stopped.
+    Wait(2);
     EXPECT_TRUE(agent.Arrived());
     EXPECT_LT(glm::distance(agent.GetNode().Position(), c.end), 0.08f) << c.to.x;
   }
@@ -62,7 +63,8 @@ TEST_F(NavAgentTest, PassesOthersAtADistanceAndSharesADestination) {
   const Vec3 east{19, 0, 12};
   const NavAgent* agents[] = {&Drive(west, east, 3), &Drive(east, west, 3), &Drive({5, 0, 12}, {5, 0, 12})};
   float closest = 1;
-  for (int frame = 0; frame < 370; ++frame) {
+  // The one that is met standing is waited for at most a second and a half.
+  for (int frame = 0; frame < 460; ++frame) {
     Frames();
     for (int i = 0; i < 3; ++i) {
       closest =
@@ -73,7 +75,7 @@ TEST_F(NavAgentTest, PassesOthersAtADistanceAndSharesADestination) {
   EXPECT_EQ(agents[0]->GetNode().Position(), east);
 
   const NavAgent& late = Drive(west, east, 20);
-  Wait(1);
+  Wait(4);
   EXPECT_EQ(late.GetNode().Position(), east);
 }
 

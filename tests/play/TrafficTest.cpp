@@ -225,5 +225,46 @@ TEST_F(TrafficTest, ForkliftsAndTrainsTakeTurnsAtTheLevelCrossing) {
   }
 }
 
+// Five forklifts at work between the stations and, during the orders, the town: on the road over the railway they
+// bunch up, and those going the same way follow or wait for one another instead of driving through.
+TEST_F(TrafficTest, ForkliftsFollowEachOtherOverTheRailway) {
+  StartPastTutorial({"1_MachineAreaLv 5", "1_MachineLv 5", "1_ForkliftCount 5", "1_StationCapacity 30",
+                     "1_ProductSpeed 30", "1_Gold \"1e9\""});
+  // The longest that a forklift on its way stands still: a train passing the crossing, with one ahead that waits there.
+  constexpr float kLongestWait = 5;
+  // Along z, the road between the yard and the town, railway included.
+  constexpr Vec2 kRoad{-11.5f, -8.8f};
+  std::map<const Node*, std::pair<Vec3, float>> waits;
+  // The cosine of the angle within which two forklifts go the same way, one behind the other.
+  constexpr float kSameWay = 0.7f;
+  const auto bunched = [&](const Vehicle& one, const Vehicle& other) {
+    for (const Vehicle* forklift : {&one, &other}) {
+      const float z = forklift->node->Position().z;
+      if (z < kRoad.x || z > kRoad.y) return false;
+    }
+    return glm::dot(one.node->Forward(), other.node->Forward()) > kSameWay;
+  };
+  const auto forklifts = [&] {
+    const std::vector<Vehicle> all = Forklifts();
+    for (const Vehicle& forklift : all) {
+      auto& [last, wait] = waits[forklift.node];
+      const bool onItsWay = !forklift.node->GetComponent<NavAgent>()->Arrived();
+      wait = onItsWay && forklift.node->Position() == last ? wait + Time::Delta() : 0;
+      last = forklift.node->Position();
+      EXPECT_LT(wait, kLongestWait) << forklift.name << " waits at " << last.x << ", " << last.z;
+    }
+    return CountOverlaps(all, all, bunched);
+  };
+  OrderInfo& order = *OrderMgr::Instance().CurOrder();
+  for (int round = 0; round < 3 && !HasFailure(); ++round) {
+    order.RandomOrder();
+    order.AcceptOrder(order.OrderBuildingID());
+    ASSERT_EQ(order.State(), OrderState::Doing);
+    ExpectApart(forklifts, 45);
+    order.UseUpTime();
+    ExpectApart(forklifts, 20);
+  }
+}
+
 }  // namespace
 }  // namespace pebblor

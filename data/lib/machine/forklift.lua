@@ -59,7 +59,7 @@ end
 
 return function(variant)
   return { "Car_" .. variant,
-    NavAgent = { radius = 0.2 },
+    NavAgent = { radius = 0.2, length = 0.58 },
     Collider = { size = { 0.5, 0.55, 0.7 }, center = { 0, 0.25, 0.03 } },
     { "Car", Animator = animator(),
       { "Boy.001", Mesh = { v.driver { 0.22, pos = { 0, 0.14, -0.045 } } },

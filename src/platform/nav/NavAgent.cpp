@@ -23,6 +23,12 @@ constexpr float kLookAhead = 3.5f;
 constexpr float kDeadAhead = 0.01f;
 // The cosine of the angle within which two agents count as going the same way.
 constexpr float kSameWay = 0.7f;
+// Between the bodies of one that waits and the one that it waits for.
+constexpr float kKeepApart = 0.05f;
+// Less than this far in a step is standing.
+constexpr float kCreep = 0.001f;
+// Seconds that it stands for others before it goes on regardless, so that none blocks another for good.
+constexpr float kPatience = 1.5f;
 
 ActiveSet<NavAgent>& Agents() { return Registry::Get<ActiveSet<NavAgent>>(); }
 
@@ -31,9 +37,10 @@ Vec3 Limited(Vec3 v, float length) { return glm::length(v) > length ? Normalized
 }  // namespace
 
 void NavAgent::Load(const Props& props) {
-  props.Expect({"speed", "radius"});
+  props.Expect({"speed", "radius", "length"});
   m_speed = props.Get("speed", m_speed);
   m_radius = props.Get("radius", m_radius);
+  m_length = props.Get("length", 2 * m_radius);
 }
 
 void NavAgent::OnEnable() { Agents().Add(*this); }
@@ -42,6 +49,9 @@ void NavAgent::OnDisable() {
   Agents().Remove(*this);
   ResetPath();
   m_held = false;
+  m_waitingFor = nullptr;
+  m_waited = 0;
+  m_queued = false;
 }
 
 void NavAgent::SetDestination(Vec3 destination) {
@@ -61,8 +71,15 @@ void NavAgent::Warp(Vec3 position) {
 }
 
 void NavAgent::StepAll() {
+  // Each agent's wait is chosen afresh in every frame, in the set's order, so the waits never form a ring.
+  Agents().ForEach([](NavAgent& agent) { agent.m_waitingFor = nullptr; });
   Agents().ForEach([seconds = Time::Delta()](NavAgent& agent) {
-    if (agent.m_path && !agent.m_held) agent.Step(*agent.m_path, seconds);
+    if (agent.m_path && !agent.m_held) {
+      agent.Step(*agent.m_path, seconds);
+    } else {
+      agent.m_waited = 0;
+      agent.m_queued = false;
+    }
   });
 }
 
@@ -72,7 +89,7 @@ Vec3 NavAgent::PointAhead(float distance) const {
 
 void NavAgent::Step(const Curve& path, float seconds) {
   Node& node = GetNode();
-  const float stride = Stride(seconds);
+  const float stride = Yield(Stride(seconds), seconds);
   m_travelled += stride;
   const bool arrives = m_travelled >= path.Length();
   const Vec3 onPath = path.PointAt(m_travelled);
@@ -119,6 +136,48 @@ Vec3 NavAgent::Swerve(Vec3 onPath, float stride, float left) {
     m_swerve = Limited(surface->Nearest(onPath + m_swerve) - onPath, glm::length(m_swerve));
   }
   return onPath + m_swerve;
+}
+
+float NavAgent::Yield(float stride, float seconds) {
+  const Vec3 heading = Heading();
+  const Vec3 right = glm::cross(kUp, heading);
+  const Vec3 from = GetNode().Position();
+  float room = stride;
+  const NavAgent* blocker = nullptr;
+  bool blocked = false;
+  Agents().ForEach([&](const NavAgent& other) {
+    if (&other == this || glm::dot(heading, other.Heading()) < -kSameWay) return;
+    const Vec3 gap = other.GetNode().Position() - from;
+    const float ahead = glm::dot(gap, heading);
+    if (ahead <= 0 || std::abs(glm::dot(gap, right)) >= m_radius + other.Reach(right)) return;
+    const float free = ahead - m_length / 2 - other.Reach(heading) - kKeepApart;
+    if (free >= room) return;
+    blocked = true;
+    if (other.Awaits(*this)) return;
+    room = std::max(free, 0.f);
+    blocker = &other;
+  });
+  if (!blocked) m_waited = 0;
+  m_queued = false;
+  if (!blocker || m_waited >= kPatience) return stride;
+  m_waitingFor = blocker;
+  const bool stands = room < kCreep;
+  m_queued = stands && (blocker->m_held || blocker->m_queued);
+  if (stands && !m_queued) m_waited += seconds;
+  return room;
+}
+
+float NavAgent::Reach(Vec3 direction) const {
+  const Vec3 forward = Normalized(Vec3(GetNode().Forward().x, 0, GetNode().Forward().z));
+  const Vec3 side = glm::cross(kUp, forward);
+  return m_length / 2 * std::abs(glm::dot(forward, direction)) + m_radius * std::abs(glm::dot(side, direction));
+}
+
+bool NavAgent::Awaits(const NavAgent& other) const {
+  for (const NavAgent* agent = this; agent; agent = agent->m_waitingFor) {
+    if (agent == &other) return true;
+  }
+  return false;
 }
 
 }  // namespace pebblor

@@ -8,11 +8,14 @@
 namespace pebblor {
 
 // Drives its node over the nearest NavSurface, or straight where there is none, at the height that the node has. It
-// swerves round other agents where there is room, but never waits for them, so a way takes its length divided by the
-// speed, plus any time that its owner holds it. While it has no path it leaves the node alone. Hiding it drops the path
-// and lets it go.
+// swerves round other agents where there is room, and slows down or stops for one close ahead in its way, short of
+// touching it. Two that meet head-on only swerve; of agents that would wait for each other in a ring, one goes on; and
+// it stands no longer than a second and a half for others, unless the one at the head of its queue is held by its
+// owner. While it has no path it leaves the node alone. Hiding it drops the path and lets it go.
 //
-//   NavAgent = { speed = 1, radius = 0.18 }
+// `radius` is half its width, with some room to spare, and `length` runs along its heading, around its node.
+//
+//   NavAgent = { speed = 1, radius = 0.18, length = 0.36 }
 class NavAgent : public Component {
  public:
   // Units a second.
@@ -49,6 +52,12 @@ class NavAgent : public Component {
   // `left` is the length of the path still ahead.
   Vec3 WantedSwerve(Vec3 onPath, float left) const;
   Vec3 Swerve(Vec3 onPath, float stride, float left);
+  // How much of `stride` it may go with the others where they are.
+  float Yield(float stride, float seconds);
+  // From its middle to the edge of its body, towards a direction on the ground.
+  float Reach(Vec3 direction) const;
+  // Whether it waits for `other`, or for one that does.
+  bool Awaits(const NavAgent& other) const;
 
   std::optional<Curve> m_path;
   float m_travelled = 0;
@@ -56,7 +65,14 @@ class NavAgent : public Component {
   Vec3 m_swerve{0};
   float m_speed = 1;
   float m_radius = 0.18f;
+  float m_length = 0.36f;
   bool m_held = false;
+  // Whom it waits for in this frame.
+  const NavAgent* m_waitingFor = nullptr;
+  // How long it has stood for others, in seconds.
+  float m_waited = 0;
+  // Whether it stands behind one that its owner holds, or behind one that does so.
+  bool m_queued = false;
 };
 
 }  // namespace pebblor
