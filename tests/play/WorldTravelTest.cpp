@@ -121,7 +121,7 @@ class BadMomentTest : public WorldTravelTest, public testing::WithParamInterface
       Travel(away);
       ASSERT_THAT(ShownInScene(), testing::ContainerEq(untouched));
       EXPECT_LT(glm::distance(CameraCtrl::Instance().GetNode().Position(), startView), 0.01f);
-      censuses.push_back(Census::Take());
+      censuses.push_back(Lasting());
       Travel(home);
       ExpectFlow();
     }
@@ -130,6 +130,21 @@ class BadMomentTest : public WorldTravelTest, public testing::WithParamInterface
     EXPECT_LE(last.tweens, censuses.front().tweens);
     EXPECT_LE(last.routines, censuses.front().routines);
     EXPECT_LE(last.nodes, censuses[kTripsToFillPool - 1].nodes + kSpareNodes);
+  }
+
+  // The counts now, but for tweens and routines the least over a second, so that a vehicle that happens to be turning
+  // is not taken for a leak.
+  Census Lasting() {
+    Census least = Census::Take();
+    WaitUntil(
+        [&least] {
+          const Census now = Census::Take();
+          least.tweens = std::min(least.tweens, now.tweens);
+          least.routines = std::min(least.routines, now.routines);
+          return false;
+        },
+        1);
+    return least;
   }
 
   // The paths of all that shows within two seconds, which is long enough for what blinks. Left out are the windows,
