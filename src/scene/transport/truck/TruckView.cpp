@@ -11,6 +11,8 @@
 #include "model/boosts/ADUpMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/core/Time.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
@@ -35,6 +37,12 @@ constexpr float kBendMargin = 1.1f;
 constexpr float kBendStep = 0.02f;
 // Nearer than this to the end of the exit road, an idle truck sets off from the end itself.
 constexpr float kAtRoadEnd = 0.01f;
+// In the pit a truck keeps this much ground clear ahead of its body, a little narrower than the body, so that two
+// trucks that pass each other in a lane do not stop for each other.
+constexpr float kClearAhead = 0.12f;
+constexpr float kPassingRoom = 0.03f;
+// Seconds. Giving way to a truck on the move is short, so two that stand in each other's way drive on.
+constexpr float kLongestGiveWay = 2;
 
 // From an excavator's way to the truck lane beside it.
 constexpr Vec3 kLaneOffset{-1, 0, 0};
@@ -48,6 +56,8 @@ constexpr float kPullAwaySlowness = 2;
 constexpr Vec3 kLoadingOffset{-0.75f, 0, 0};
 constexpr float kTurnTime = 0.5f;
 
+Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
+
 // The research rows that change its look.
 constexpr int kTrailResearch = 2000;
 constexpr int kBodyResearch = 2011;
@@ -55,10 +65,29 @@ constexpr int kWheelResearch = 2013;
 
 }  // namespace
 
+struct TruckView::Outline {
+  Vec2 center;
+  Vec2 along;
+  // Across and along.
+  Vec2 half;
+
+  Vec2 Across() const { return {along.y, -along.x}; }
+  float Reach(Vec2 axis) const {
+    return half.x * std::abs(glm::dot(Across(), axis)) + half.y * std::abs(glm::dot(along, axis));
+  }
+  bool Overlaps(const Outline& other) const {
+    for (const Vec2 axis : {Across(), along, other.Across(), other.along}) {
+      if (std::abs(glm::dot(other.center - center, axis)) >= Reach(axis) + other.Reach(axis)) return false;
+    }
+    return true;
+  }
+};
+
 void TruckView::Init(TruckCtrlView& ctrlView, bool isHightModel) {
   m_ctrlView = &ctrlView;
   m_isHightModel = isHightModel;
   if (!m_truckBox) BindParts();
+  if (m_bodyHalf == Vec2(0)) MeasureBody();
   ShowBox(true);
   ClearSand();
   SetWheel(false);
@@ -78,6 +107,23 @@ void TruckView::BindParts() {
     m_wheelList.push_back(&node.Get<RotateProxy>(path));
     if (auto* look = node.Find<ResearchChangeProxy>(path)) m_mrWheelList.push_back(look);
   }
+}
+
+void TruckView::MeasureBody() {
+  Node& node = GetNode();
+  Bounds local;
+  for (MeshRenderer* mesh : node.GetComponentsInChildren<MeshRenderer>()) {
+    const Bounds& box = mesh->GetMesh().GetBounds();
+    if (box.min.x > box.max.x) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                       corner & 4 ? box.max.z : box.min.z};
+      local.Add(node.ToLocal(mesh->GetNode().ToWorld(point)));
+    }
+  }
+  if (local.min.x > local.max.x) return;
+  m_bodyCenter = local.Center();
+  m_bodyHalf = Vec2(local.Size().x, local.Size().z) / 2.f;
 }
 
 void TruckView::Spawn(int offset) {
@@ -268,14 +314,80 @@ Vec3 TruckView::GetExcavatorPos() const { return m_targetExcavator->GetNode().Po
 void TruckView::SetBezier(const WayPoints& points) {
   m_bezierPath = MyBezier::GetCurvePath(points, kCornerSize);
   m_bezierLength = MyBezier::PathLength(m_bezierPath);
+  m_setOffOrder = m_ctrlView->NextSetOffOrder();
 }
 
 void TruckView::FollowBezier() {
+  if (!Drives()) {
+    m_waitsForWork = false;
+  } else if (GivesWay()) {
+    SetWheel(false);
+    return;
+  }
   m_curDis = std::min(m_curDis + Time::Delta() * m_speed, m_bezierLength);
   SetPose(GetNode(), MyBezier::InterpCurvePath(m_bezierPath, m_curDis));
   const bool arrived = m_curDis >= m_bezierLength;
   SetWheel(!arrived);
   if (arrived && (m_state == TruckState::ToTransport || m_targetExcavator->CanUnload())) NextState();
+}
+
+bool TruckView::Drives() const {
+  return (m_state == TruckState::FindExcavator || m_state == TruckState::ToTransport) && m_curDis < m_bezierLength;
+}
+
+// A loaded truck goes first, as it clears the way; otherwise the one that set off first. One that moves up in the row
+// of idle trucks goes last.
+bool TruckView::Outranks(const TruckView& other) const {
+  const bool loaded = m_state == TruckState::ToTransport;
+  if (loaded != (other.m_state == TruckState::ToTransport)) return loaded;
+  if (m_state == TruckState::Idle) return false;
+  return m_setOffOrder < other.m_setOffOrder;
+}
+
+bool TruckView::RunsInto(const TruckView& other) const {
+  const Outline body = Body();
+  const Outline ahead{body.center + body.along * (body.half.y + kClearAhead / 2),
+                      body.along,
+                      {body.half.x - kPassingRoom, kClearAhead / 2}};
+  return ahead.Overlaps(other.Body());
+}
+
+TruckView::Outline TruckView::Body() const {
+  const Node& node = GetNode();
+  const Vec3 middle = node.ToWorld(m_bodyCenter);
+  const Vec2 along = Ground(node.ToWorld(m_bodyCenter + kForward) - middle);
+  const Vec2 across = Ground(node.ToWorld(m_bodyCenter + Vec3(1, 0, 0)) - middle);
+  const float length = glm::length(along);
+  return {Ground(middle),
+          length > 0 ? along / length : Vec2(0, 1),
+          {m_bodyHalf.x * glm::length(across), m_bodyHalf.y * length}};
+}
+
+// Of two that drive into each other the one that ranks lower gives way. One that stands at an excavator, or queues for
+// the crane, is waited for until it moves on, and so is one that waits for such a truck; another only for a short
+// while, so that none is held for good.
+bool TruckView::GivesWay() {
+  bool heldByWork = false;
+  bool heldOnTheWay = false;
+  for (const TruckView* other : m_ctrlView->Trucks()) {
+    if (other == this || !RunsInto(*other)) continue;
+    if (other->Drives() && other->RunsInto(*this) && Outranks(*other)) continue;
+    const TruckState state = other->m_state;
+    const bool atWork = state == TruckState::ToExcavator || state == TruckState::Loading ||
+                        state == TruckState::Transport || (state == TruckState::FindExcavator && !other->Drives()) ||
+                        other->m_waitsForWork;
+    (atWork ? heldByWork : heldOnTheWay) = true;
+  }
+  m_waitsForWork = heldByWork && !heldOnTheWay;
+  m_givingWay = heldOnTheWay ? m_givingWay + Time::Delta() : 0;
+  return heldByWork || (heldOnTheWay && m_givingWay < kLongestGiveWay);
+}
+
+bool TruckView::NearLeavingTruck() const {
+  return std::ranges::any_of(m_ctrlView->Trucks(), [this](const TruckView* other) {
+    return (other->m_state == TruckState::FindExcavator || other->m_state == TruckState::ToTransport) &&
+           glm::distance(BodyPosition(), other->BodyPosition()) <= RayLength() * kBendMargin;
+  });
 }
 
 void TruckView::ToExcavator() {
@@ -352,6 +464,8 @@ bool TruckView::IsBlocked() const {
     if (slot <= 0) return false;
     if (m_curDis >= slot) return true;
   }
+  // The one that has just left the row turns off the end of the road, which those behind it keep clear of.
+  if ((m_state == TruckState::Exit || m_state == TruckState::Idle) && NearLeavingTruck()) return true;
   const float gap = m_ctrlView->CheckPathDis(*this);
   if (gap != 0 && gap <= RayLength()) return true;
   // On a bend the bodies come closer than the way between them, most of all on its inner side.

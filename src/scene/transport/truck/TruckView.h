@@ -81,6 +81,16 @@ class TruckView : public Component {
   void Enter(TruckState state);
   void SetBezier(const WayPoints& points);
   void FollowBezier();
+  // Giving way in the pit.
+  struct Outline;
+  void MeasureBody();
+  Outline Body() const;
+  // Whether the ground just ahead of its body is taken by the other's.
+  bool RunsInto(const TruckView& other) const;
+  // On its way along a path of the pit.
+  bool Drives() const;
+  bool Outranks(const TruckView& other) const;
+  bool GivesWay();
   void ToExcavator();
   void BackUp(Vec3 via);
   void TurnTo(Vec3 direction);
@@ -89,6 +99,7 @@ class TruckView : public Component {
   // An idle truck closes up on the one parked ahead of it.
   void MoveUp();
   bool IsBlocked() const;
+  bool NearLeavingTruck() const;
   bool BehindParkedTruck() const;
   void ReturnToIdle();
 
@@ -106,6 +117,13 @@ class TruckView : public Component {
   float m_speed = 1;
   std::vector<Vec3> m_bezierPath;
   float m_bezierLength = 0;
+  // Its body's middle in its own space, and half its width and length.
+  Vec3 m_bodyCenter{0};
+  Vec2 m_bodyHalf{0};
+  int m_setOffOrder = 0;
+  // Seconds that it has given way to trucks on the move.
+  float m_givingWay = 0;
+  bool m_waitsForWork = false;
   Tween m_tweenerMove;
   Tween m_tweenerRot;
   TapBoost m_tapBoost{[this] { RefreshData(); }};
