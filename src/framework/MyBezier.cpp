@@ -64,8 +64,13 @@ PointData InterpCurvePath(std::span<const Vec3> points, float distance) {
   float before = 0;
   for (; i + 2 < points.size() && before + glm::length(segment(i)) < distance; ++i) before += glm::length(segment(i));
 
-  const float t = Progress(distance - before, glm::length(segment(i)));
-  const Vec3 heading = Lerp(Normalized(segment(i == 0 ? 0 : i - 1)), Normalized(segment(i)), t);
+  const float along = distance - before;
+  const float t = Progress(along, glm::length(segment(i)));
+  // The heading comes round from the segment before over no more than that one's length, so that a long straight
+  // after a corner is driven straight and not aslant.
+  const std::size_t previous = i == 0 ? 0 : i - 1;
+  const float turn = Progress(along, std::min(glm::length(segment(i)), glm::length(segment(previous))));
+  const Vec3 heading = Lerp(Normalized(segment(previous)), Normalized(segment(i)), turn);
   return {.pos = Lerp(points[i], points[i + 1], t),
           .euler = {0, ToolMgr::SignedAngleBetween(kForward, heading, kUp), 0}};
 }

@@ -266,5 +266,45 @@ TEST_F(TrafficTest, ForkliftsFollowEachOtherOverTheRailway) {
   }
 }
 
+class PitTruckTest : public TrafficTest, public testing::WithParamInterface<int> {};
+
+// With every truck and excavator bought, loaded trucks leave the pit's three lanes for the haul road and turn into the
+// transport road, while others drive along it to their excavators, or back up to one beside a lane.
+TEST_P(PitTruckTest, TrucksTakeTurnsOnTheHaulRoad) {
+  const int world = GetParam();
+  const auto level = [world](const char* key, int value) { return Format("{0}_{1} {2}", world, key, value); };
+  StartPastTutorial({Format("CurWorldID {0}", world), Format("World_{0}_Unlock 1", world), level("SandAreaLv", 5),
+                     level("OfficeAreaLv", 5), level("TruckCount", 6), level("ExcavatorCount", 5),
+                     level("ExcavatorSpeed", 50), level("ExcavatorCapacity", 50), level("TruckSpeed", 50)});
+  const auto onTheWay = [](const Vehicle& truck) {
+    return truck.state == static_cast<int>(TruckState::FindExcavator) ||
+           truck.state == static_cast<int>(TruckState::ToTransport);
+  };
+  // Those at an excavator stand beside its lane, where another may pass on its way further in.
+  const auto atExcavator = [](const Vehicle& truck) {
+    return truck.state == static_cast<int>(TruckState::ToExcavator) ||
+           truck.state == static_cast<int>(TruckState::Loading);
+  };
+  // None is held for good: loads keep coming to the transport road.
+  std::map<const Node*, int> lastState;
+  int loads = 0;
+  ExpectApart(
+      [&] {
+        const std::vector<Vehicle> trucks = Trucks();
+        for (const Vehicle& truck : trucks) {
+          int& last = lastState[truck.node];
+          loads += last == static_cast<int>(TruckState::ToTransport) && truck.state != last;
+          last = truck.state;
+        }
+        return CountOverlaps(trucks, trucks, [&](const Vehicle& one, const Vehicle& other) {
+          return (onTheWay(one) || onTheWay(other)) && !atExcavator(one) && !atExcavator(other);
+        });
+      },
+      300);
+  EXPECT_GE(loads, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, PitTruckTest, testing::Values(1, 3));
+
 }  // namespace
 }  // namespace pebblor

@@ -24,6 +24,7 @@ class SandCtrlView : public AreaView {
   const SandInfo& CurSandInfo() const { return *m_curSandInfo; }
   // In the order that they were bought.
   std::span<ExcavatorView* const> Excavators() const { return m_excavatorViews; }
+  std::span<SandGroupView* const> Groups() const { return m_groupViews; }
   // Null in a water world.
   ShipView* Ship() const { return m_shipView; }
 

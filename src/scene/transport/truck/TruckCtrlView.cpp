@@ -87,8 +87,11 @@ void TruckCtrlView::CheckCanUseExcavator() {
   while (!m_waitList.empty()) {
     ExcavatorView* excavator = SandCtrl::Instance().CanUseExcavator();
     if (!excavator) return;
-    m_waitList.front()->SetTargetExcavator(*excavator);
-    m_waitList.erase(m_waitList.begin());
+    // The one at the head of the row of idle trucks, which is the first to come back unless they came back together.
+    const auto head = std::ranges::max_element(m_waitList, {}, &TruckView::CurDis);
+    TruckView& truck = **head;
+    m_waitList.erase(head);
+    truck.SetTargetExcavator(*excavator);
   }
 }
 

@@ -35,6 +35,9 @@ class TruckCtrlView : public AreaView {
   // Puts a new truck in place of one that has gone back to the pool.
   void RecycleTruck(TruckView& truck);
 
+  // Counts the trucks that set off in the pit.
+  int NextSetOffOrder() { return ++m_setOffCount; }
+
   // An idle truck gets an excavator at once if one is free, and otherwise at one of the regular checks.
   void AddWait(TruckView& truck);
 
@@ -70,6 +73,7 @@ class TruckCtrlView : public AreaView {
   std::vector<TruckView*> m_waitList;
   std::vector<TruckView*> m_waitLoadTruckList;
   IntervalTimer m_checkTimer{kCheckTime};
+  int m_setOffCount = 0;
 };
 
 }  // namespace pebblor

@@ -11,6 +11,8 @@
 #include "model/boosts/ADUpMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/core/Time.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
@@ -18,6 +20,8 @@
 #include "scene/WorldModel.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/transport/sand/ExcavatorView.h"
+#include "scene/transport/sand/SandCtrl.h"
+#include "scene/transport/sand/SandCtrlView.h"
 #include "scene/transport/sand/SandGroupView.h"
 #include "scene/transport/sand/SandPileView.h"
 #include "scene/transport/truck/TruckCtrlView.h"
@@ -35,6 +39,21 @@ constexpr float kBendMargin = 1.1f;
 constexpr float kBendStep = 0.02f;
 // Nearer than this to the end of the exit road, an idle truck sets off from the end itself.
 constexpr float kAtRoadEnd = 0.01f;
+// In the pit a truck keeps this much ground clear ahead of its body, a little narrower than the body, so that two
+// trucks that pass each other in a lane do not stop for each other.
+constexpr float kClearAhead = 0.12f;
+constexpr float kPassingRoom = 0.01f;
+// Seconds. Giving way to a truck on the move is short, so two that stand in each other's way drive on.
+constexpr float kLongestGiveWay = 2;
+
+// Where paths meet, trucks take turns on the ground this near the meeting point. Points nearer each other than that
+// make one junction, so that a truck which waits short of one is clear of the other.
+constexpr float kJunctionRadius = 0.3f;
+constexpr float kJunctionsApart = 1.2f;
+// How far short of a junction its body stops.
+constexpr float kJunctionLookAhead = 0.3f;
+// The ground about a truck that backs up to its excavator, which trucks on the move keep clear of.
+constexpr float kBackUpRoom = 0.5f;
 
 // From an excavator's way to the truck lane beside it.
 constexpr Vec3 kLaneOffset{-1, 0, 0};
@@ -48,6 +67,8 @@ constexpr float kPullAwaySlowness = 2;
 constexpr Vec3 kLoadingOffset{-0.75f, 0, 0};
 constexpr float kTurnTime = 0.5f;
 
+Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
+
 // The research rows that change its look.
 constexpr int kTrailResearch = 2000;
 constexpr int kBodyResearch = 2011;
@@ -55,10 +76,30 @@ constexpr int kWheelResearch = 2013;
 
 }  // namespace
 
+struct TruckView::Outline {
+  Vec2 center;
+  Vec2 along;
+  // Across and along.
+  Vec2 half;
+
+  Vec2 Across() const { return {along.y, -along.x}; }
+  float Reach(Vec2 axis) const {
+    return half.x * std::abs(glm::dot(Across(), axis)) + half.y * std::abs(glm::dot(along, axis));
+  }
+  bool Overlaps(const Outline& other) const {
+    for (const Vec2 axis : {Across(), along, other.Across(), other.along}) {
+      if (std::abs(glm::dot(other.center - center, axis)) >= Reach(axis) + other.Reach(axis)) return false;
+    }
+    return true;
+  }
+};
+
 void TruckView::Init(TruckCtrlView& ctrlView, bool isHightModel) {
   m_ctrlView = &ctrlView;
   m_isHightModel = isHightModel;
   if (!m_truckBox) BindParts();
+  if (m_bodyHalf == Vec2(0)) MeasureBody();
+  m_junctionsKnown = false;
   ShowBox(true);
   ClearSand();
   SetWheel(false);
@@ -78,6 +119,23 @@ void TruckView::BindParts() {
     m_wheelList.push_back(&node.Get<RotateProxy>(path));
     if (auto* look = node.Find<ResearchChangeProxy>(path)) m_mrWheelList.push_back(look);
   }
+}
+
+void TruckView::MeasureBody() {
+  Node& node = GetNode();
+  Bounds local;
+  for (MeshRenderer* mesh : node.GetComponentsInChildren<MeshRenderer>()) {
+    const Bounds& box = mesh->GetMesh().GetBounds();
+    if (box.min.x > box.max.x) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                       corner & 4 ? box.max.z : box.min.z};
+      local.Add(node.ToLocal(mesh->GetNode().ToWorld(point)));
+    }
+  }
+  if (local.min.x > local.max.x) return;
+  m_bodyCenter = local.Center();
+  m_bodyHalf = Vec2(local.Size().x, local.Size().z) / 2.f;
 }
 
 void TruckView::Spawn(int offset) {
@@ -106,6 +164,7 @@ void TruckView::Spawn(int offset) {
 void TruckView::Recycle() {
   Enter(TruckState::Idle);
   m_targetExcavator = nullptr;
+  m_backingUp = false;
   m_curLoadingTime = 0;
   m_tapBoost.Stop();
   m_tweenerMove.Kill();
@@ -157,7 +216,9 @@ void TruckView::NextState() {
     case TruckState::FindExcavator:
       Enter(TruckState::ToExcavator);
       m_targetExcavator->ChangeUnloadState(ExcavatorUnLoadState::WaitUnload);
-      ToExcavator();
+      // It backs up once the lane about it is clear.
+      m_backingUp = false;
+      m_givingWay = 0;
       break;
     case TruckState::ToExcavator:
       Enter(TruckState::Loading);
@@ -232,6 +293,13 @@ void TruckView::OnUpdate() {
       MoveUp();
       break;
     case TruckState::ToExcavator:
+      if (m_backingUp) break;
+      m_givingWay += Time::Delta();
+      if (RoomToBackUp(m_givingWay < kLongestGiveWay)) {
+        m_backingUp = true;
+        ToExcavator();
+      }
+      break;
     case TruckState::Unloading:
       break;
   }
@@ -268,14 +336,178 @@ Vec3 TruckView::GetExcavatorPos() const { return m_targetExcavator->GetNode().Po
 void TruckView::SetBezier(const WayPoints& points) {
   m_bezierPath = MyBezier::GetCurvePath(points, kCornerSize);
   m_bezierLength = MyBezier::PathLength(m_bezierPath);
+  m_setOffOrder = m_ctrlView->NextSetOffOrder();
 }
 
 void TruckView::FollowBezier() {
+  m_moving = false;
+  m_waitsAtJunction = Drives() && WaitsAtJunction();
+  if (!Drives()) {
+    m_waitsForWork = false;
+  } else if (m_waitsAtJunction || GivesWay()) {
+    SetWheel(false);
+    return;
+  }
   m_curDis = std::min(m_curDis + Time::Delta() * m_speed, m_bezierLength);
   SetPose(GetNode(), MyBezier::InterpCurvePath(m_bezierPath, m_curDis));
   const bool arrived = m_curDis >= m_bezierLength;
+  m_moving = !arrived;
   SetWheel(!arrived);
   if (arrived && (m_state == TruckState::ToTransport || m_targetExcavator->CanUnload())) NextState();
+}
+
+bool TruckView::Drives() const {
+  return (m_state == TruckState::FindExcavator || m_state == TruckState::ToTransport) && m_curDis < m_bezierLength;
+}
+
+// A loaded truck goes first, as it clears the way; otherwise the one that set off first. One that moves up in the row
+// of idle trucks goes last.
+bool TruckView::Outranks(const TruckView& other) const {
+  const bool loaded = m_state == TruckState::ToTransport;
+  if (loaded != (other.m_state == TruckState::ToTransport)) return loaded;
+  if (m_state == TruckState::Idle) return false;
+  return m_setOffOrder < other.m_setOffOrder;
+}
+
+bool TruckView::RunsInto(const TruckView& other) const {
+  const Outline body = Body();
+  const Outline ahead{body.center + body.along * (body.half.y + kClearAhead / 2),
+                      body.along,
+                      {body.half.x - kPassingRoom, kClearAhead / 2}};
+  return ahead.Overlaps(other.Body());
+}
+
+TruckView::Outline TruckView::Body() const {
+  const Node& node = GetNode();
+  const Vec3 middle = node.ToWorld(m_bodyCenter);
+  const Vec2 along = Ground(node.ToWorld(m_bodyCenter + kForward) - middle);
+  const Vec2 across = Ground(node.ToWorld(m_bodyCenter + Vec3(1, 0, 0)) - middle);
+  const float length = glm::length(along);
+  return {Ground(middle),
+          length > 0 ? along / length : Vec2(0, 1),
+          {m_bodyHalf.x * glm::length(across), m_bodyHalf.y * length}};
+}
+
+// Of two that drive into each other the one that ranks lower gives way. One that stands at an excavator, or queues for
+// the crane, is waited for until it moves on, and so is one that waits for such a truck; another only for a short
+// while, so that none is held for good.
+bool TruckView::GivesWay() {
+  bool heldByWork = false;
+  bool heldOnTheWay = false;
+  for (const TruckView* other : m_ctrlView->Trucks()) {
+    if (other == this || !RunsInto(*other)) continue;
+    if (other->Drives() && other->RunsInto(*this) && Outranks(*other)) continue;
+    const TruckState state = other->m_state;
+    // One that waits short of a junction is waited for too, unless this one is in a junction and so has to drive
+    // out of it.
+    const bool atWork = state == TruckState::ToExcavator || state == TruckState::Loading ||
+                        state == TruckState::Transport || (state == TruckState::FindExcavator && !other->Drives()) ||
+                        other->m_waitsForWork || (other->m_waitsAtJunction && !InJunction());
+    (atWork ? heldByWork : heldOnTheWay) = true;
+  }
+  m_waitsForWork = heldByWork && !heldOnTheWay;
+  m_givingWay = heldOnTheWay ? m_givingWay + Time::Delta() : 0;
+  return heldByWork || (heldOnTheWay && m_givingWay < kLongestGiveWay);
+}
+
+std::vector<Vec3> TruckView::MeetingPoints() const {
+  // The turn off the end of the exit road, the turn into the transport road, and the mouth of every lane.
+  const Vec3 exitEnd = m_ctrlView->GetSpline(TruckPathType::Exit).GetPoint(1).pos;
+  std::vector<Vec3> points{exitEnd + kRoadLeadIn, TransportStart() + kRoadLeadIn};
+  for (const SandGroupView* group : SandCtrl::Instance().CtrlView()->Groups()) {
+    points.push_back(group->ExitPos() + kLaneOffset);
+  }
+  return points;
+}
+
+const std::vector<TruckView::Junction>& TruckView::Junctions() {
+  if (m_junctionsKnown) return m_junctions;
+  m_junctionsKnown = true;
+  m_junctions.clear();
+  for (const Vec3 point : MeetingPoints()) {
+    const Vec2 center = Ground(point);
+    // A point joins every junction that it is near, and they become one.
+    Junction joined{{center}};
+    std::erase_if(m_junctions, [&joined, center](const Junction& junction) {
+      const bool near = std::ranges::any_of(
+          junction.centers, [center](Vec2 other) { return glm::distance(other, center) < kJunctionsApart; });
+      if (near) joined.centers.insert(joined.centers.end(), junction.centers.begin(), junction.centers.end());
+      return near;
+    });
+    m_junctions.push_back(std::move(joined));
+  }
+  return m_junctions;
+}
+
+bool TruckView::Covers(const Junction& junction) const {
+  // Those on their way back stand clear of the pit's paths.
+  if (m_state == TruckState::Idle || m_state == TruckState::Exit || m_state == TruckState::Unloading) return false;
+  const Outline body = Body();
+  return std::ranges::any_of(junction.centers, [&body](Vec2 center) {
+    const Vec2 offset = center - body.center;
+    const Vec2 local{std::abs(glm::dot(offset, body.Across())), std::abs(glm::dot(offset, body.along))};
+    return glm::length(glm::max(local - body.half, Vec2(0))) < kJunctionRadius;
+  });
+}
+
+bool TruckView::InJunction() const {
+  return std::ranges::any_of(m_junctions, [this](const Junction& junction) { return Covers(junction); });
+}
+
+bool TruckView::NearsJunction(const Junction& junction) const {
+  if (!Drives() || Covers(junction)) return false;
+  const Outline body = Body();
+  const float front = glm::dot(body.center - Ground(GetNode().Position()), body.along) + body.half.y;
+  const float ahead = std::min(m_curDis + front + kJunctionLookAhead, m_bezierLength);
+  const Vec2 point = Ground(MyBezier::InterpCurvePath(m_bezierPath, ahead).pos);
+  return std::ranges::any_of(junction.centers,
+                             [point](Vec2 center) { return glm::distance(point, center) < kJunctionRadius; });
+}
+
+// One in a junction always drives out of it. Of two that are about to enter the same, the one that ranks higher goes
+// first.
+bool TruckView::WaitsAtJunction() {
+  for (const Junction& junction : Junctions()) {
+    // One that is sent off from within a junction waits until no other is in it.
+    if (m_curDis == 0 && Covers(junction)) {
+      const auto inIt = [this, &junction](const TruckView* other) { return other != this && other->Covers(junction); };
+      if (std::ranges::any_of(m_ctrlView->Trucks(), inIt)) return true;
+      continue;
+    }
+    if (!NearsJunction(junction)) continue;
+    for (const TruckView* other : m_ctrlView->Trucks()) {
+      if (other == this) continue;
+      if (other->Covers(junction) || (other->NearsJunction(junction) && other->Outranks(*this))) return true;
+    }
+  }
+  return false;
+}
+
+// It waits for those that drive by, and for a short while for those that stand near it, as one that stands may wait
+// for it. One that stands for it to get out of the way does not count.
+bool TruckView::RoomToBackUp(bool forStanding) const {
+  Outline room = Body();
+  room.half += kBackUpRoom;
+  return std::ranges::none_of(m_ctrlView->Trucks(), [this, &room, forStanding](const TruckView* other) {
+    return other != this && other->Drives() && (other->m_moving || (forStanding && !other->RunsInto(*this))) &&
+           room.Overlaps(other->Body());
+  });
+}
+
+bool TruckView::NearBackingTruck() const {
+  Outline room = Body();
+  room.half += kBackUpRoom;
+  return std::ranges::any_of(m_ctrlView->Trucks(), [this, &room](const TruckView* other) {
+    return other != this && other->m_state == TruckState::ToExcavator && other->m_backingUp &&
+           room.Overlaps(other->Body());
+  });
+}
+
+bool TruckView::NearLeavingTruck() const {
+  return std::ranges::any_of(m_ctrlView->Trucks(), [this](const TruckView* other) {
+    return (other->m_state == TruckState::FindExcavator || other->m_state == TruckState::ToTransport) &&
+           glm::distance(BodyPosition(), other->BodyPosition()) <= RayLength() * kBendMargin;
+  });
 }
 
 void TruckView::ToExcavator() {
@@ -305,7 +537,10 @@ void TruckView::UpdateLoading() {
   const float progress = Progress(m_curLoadingTime, m_maxLoadingTime);
   m_targetExcavator->SetUnloadProgress(progress);
   m_sand.Show(GetProgress() * progress);
-  if (progress < 1) return;
+  // Loaded, it waits for one that backs up beside it, or drives by.
+  if (progress < 1 || NearBackingTruck() || !RoomToBackUp((m_curLoadingTime - m_maxLoadingTime) < kLongestGiveWay)) {
+    return;
+  }
   m_curLoadingTime = 0;
   NextState();
   TutorialMgr::Instance().NextBaseTutorial(BaseTutorialState::LoadingTruck);
@@ -352,6 +587,8 @@ bool TruckView::IsBlocked() const {
     if (slot <= 0) return false;
     if (m_curDis >= slot) return true;
   }
+  // The one that has just left the row turns off the end of the road, which those behind it keep clear of.
+  if ((m_state == TruckState::Exit || m_state == TruckState::Idle) && NearLeavingTruck()) return true;
   const float gap = m_ctrlView->CheckPathDis(*this);
   if (gap != 0 && gap <= RayLength()) return true;
   // On a bend the bodies come closer than the way between them, most of all on its inner side.

@@ -63,6 +63,8 @@ class TruckView : public Component {
   virtual WayPoints DeparturePoints() const;
   // Where it stands to be loaded.
   virtual Vec3 GetExcavatorPos() const;
+  // Where its paths meet those of others, which trucks take turns to drive through. A ship has none.
+  virtual std::vector<Vec3> MeetingPoints() const;
 
   // From its place in the row of idle trucks to a point a little beyond the end of the exit road.
   WayPoints LeaveExitRoad() const;
@@ -81,6 +83,30 @@ class TruckView : public Component {
   void Enter(TruckState state);
   void SetBezier(const WayPoints& points);
   void FollowBezier();
+  // Giving way in the pit.
+  struct Outline;
+  void MeasureBody();
+  Outline Body() const;
+  // Whether the ground just ahead of its body is taken by the other's.
+  bool RunsInto(const TruckView& other) const;
+  // On its way along a path of the pit.
+  bool Drives() const;
+  bool Outranks(const TruckView& other) const;
+  bool GivesWay();
+  // Junctions: ground where paths meet, round patches about meeting points that lie close together.
+  struct Junction {
+    std::vector<Vec2> centers;
+  };
+  const std::vector<Junction>& Junctions();
+  bool Covers(const Junction& junction) const;
+  bool InJunction() const;
+  // On its way into it, just short of it.
+  bool NearsJunction(const Junction& junction) const;
+  // It waits short of a junction that another truck is in, or that one which goes first is about to enter.
+  bool WaitsAtJunction();
+  // Before it backs up to its excavator, and before it sets off from there, the lane about it is clear.
+  bool RoomToBackUp(bool forStanding) const;
+  bool NearBackingTruck() const;
   void ToExcavator();
   void BackUp(Vec3 via);
   void TurnTo(Vec3 direction);
@@ -89,6 +115,7 @@ class TruckView : public Component {
   // An idle truck closes up on the one parked ahead of it.
   void MoveUp();
   bool IsBlocked() const;
+  bool NearLeavingTruck() const;
   bool BehindParkedTruck() const;
   void ReturnToIdle();
 
@@ -106,6 +133,19 @@ class TruckView : public Component {
   float m_speed = 1;
   std::vector<Vec3> m_bezierPath;
   float m_bezierLength = 0;
+  // Its body's middle in its own space, and half its width and length.
+  Vec3 m_bodyCenter{0};
+  Vec2 m_bodyHalf{0};
+  int m_setOffOrder = 0;
+  // Seconds that it has given way to trucks on the move.
+  float m_givingWay = 0;
+  bool m_waitsForWork = false;
+  // It went on along its path in the last frame.
+  bool m_moving = false;
+  bool m_backingUp = false;
+  bool m_waitsAtJunction = false;
+  std::vector<Junction> m_junctions;
+  bool m_junctionsKnown = false;
   Tween m_tweenerMove;
   Tween m_tweenerRot;
   TapBoost m_tapBoost{[this] { RefreshData(); }};
