@@ -136,8 +136,9 @@ void TrainView::MoveX(Move move) {
 }
 
 void TrainView::TryToStart() {
-  if (!m_waiting || !m_ctrlView.MayMove(*this)) return;
-  Move move = *std::exchange(m_waiting, std::nullopt);
+  if (!m_ctrlView.MayMove(*this) || !m_waiting) return;
+  Move move = std::move(*m_waiting);
+  m_waiting.reset();
   if (move.begin) move.begin();
   m_moveX = move.x;
   m_tweener = Tween::MoveX(m_go, move.x, move.time).SetEase(Ease::Linear).OnComplete([this, end = std::move(move.end)] {
