@@ -1,5 +1,8 @@
 #include "scene/NodeQuery.h"
 
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
 namespace pebblor {
 
 std::vector<Node*> ChildrenOf(const Node& parent) { return ChildrenNamed(parent, {}); }
@@ -29,6 +32,21 @@ void ShowFirst(std::span<Node* const> nodes, int count) {
 void SetPose(Node& node, const PointData& pose) {
   node.SetPosition(pose.pos);
   node.SetEuler(pose.euler);
+}
+
+Bounds MeshBounds(Node& node, bool shownOnly) {
+  Bounds local;
+  for (MeshRenderer* mesh : node.GetComponentsInChildren<MeshRenderer>()) {
+    if (shownOnly && !mesh->IsActive()) continue;
+    const Bounds& box = mesh->GetMesh().GetBounds();
+    if (box.min.x > box.max.x) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                       corner & 4 ? box.max.z : box.min.z};
+      local.Add(node.ToLocal(mesh->GetNode().ToWorld(point)));
+    }
+  }
+  return local;
 }
 
 }  // namespace pebblor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/PointData.h"
+#include "platform/render/Surface.h"
 
 namespace pebblor {
 
@@ -25,6 +26,10 @@ T* Attach(Node& node, Args&&... args) {
 // Each hides the other nodes.
 void ShowOnly(std::span<Node* const> nodes, int index);
 void ShowFirst(std::span<Node* const> nodes, int count);
+
+// The box, in the node's own space, round the meshes of the node and all below it; with `shownOnly`, round those that
+// are drawn. Its min lies above its max when there are none.
+Bounds MeshBounds(Node& node, bool shownOnly = false);
 
 // Gives it that position and rotation in the world.
 void SetPose(Node& node, const PointData& pose);

@@ -9,9 +9,8 @@
 #include "model/worlds/WorldMgr.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "play/GameTest.h"
+#include "scene/NodeQuery.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/production/machine/ForkliftView.h"
 #include "scene/production/machine/MachineCtrlView.h"
@@ -36,17 +35,7 @@ struct Footprint {
   static constexpr float kTouch = 0.02f;
 
   static Footprint Of(Node& vehicle) {
-    Bounds local;
-    for (MeshRenderer* mesh : vehicle.GetComponentsInChildren<MeshRenderer>()) {
-      if (!mesh->IsActive()) continue;
-      const Bounds& box = mesh->GetMesh().GetBounds();
-      if (box.min.x > box.max.x) continue;
-      for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-        local.Add(vehicle.ToLocal(mesh->GetNode().ToWorld(point)));
-      }
-    }
+    const Bounds local = MeshBounds(vehicle, true);
     const Vec3 middle = vehicle.ToWorld(local.Center());
     const Vec3 across = vehicle.ToWorld(local.Center() + Vec3(1, 0, 0)) - middle;
     const Vec3 along = vehicle.ToWorld(local.Center() + Vec3(0, 0, 1)) - middle;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "scene/NodeQuery.h"
 #include "scene/transport/train/TrainCtrlView.h"
 
@@ -21,18 +19,8 @@ constexpr float kArrivedDistance = 0.01f;
 
 // How far along the track the meshes reach from the node's point.
 Vec2 Reach(Node& go) {
-  Vec2 reach{0};
-  for (MeshRenderer* mesh : go.GetComponentsInChildren<MeshRenderer>()) {
-    const Bounds& box = mesh->GetMesh().GetBounds();
-    if (box.min.x > box.max.x) continue;
-    for (const float x : {box.min.x, box.max.x}) {
-      for (const float z : {box.min.z, box.max.z}) {
-        const float along = go.ToLocal(mesh->GetNode().ToWorld({x, 0, z})).x;
-        reach = {std::min(reach.x, along), std::max(reach.y, along)};
-      }
-    }
-  }
-  return reach;
+  const Bounds box = MeshBounds(go);
+  return box.min.x > box.max.x ? Vec2(0) : Vec2(std::min(box.min.x, 0.f), std::max(box.max.x, 0.f));
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 #include "model/boosts/ADUpMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "platform/core/Time.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
@@ -122,17 +120,7 @@ void TruckView::BindParts() {
 }
 
 void TruckView::MeasureBody() {
-  Node& node = GetNode();
-  Bounds local;
-  for (MeshRenderer* mesh : node.GetComponentsInChildren<MeshRenderer>()) {
-    const Bounds& box = mesh->GetMesh().GetBounds();
-    if (box.min.x > box.max.x) continue;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                       corner & 4 ? box.max.z : box.min.z};
-      local.Add(node.ToLocal(mesh->GetNode().ToWorld(point)));
-    }
-  }
+  const Bounds local = MeshBounds(GetNode());
   if (local.min.x > local.max.x) return;
   m_bodyCenter = local.Center();
   m_bodyHalf = Vec2(local.Size().x, local.Size().z) / 2.f;
