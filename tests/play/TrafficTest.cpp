@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/orders/OrderMgr.h"
@@ -76,14 +77,18 @@ struct Vehicle {
   int state = 0;
 };
 
-std::vector<Vehicle> Trucks() {
-  std::vector<Vehicle> trucks;
-  for (TruckView* truck : TruckCtrl::Instance().CtrlView()->Trucks()) {
-    const int state = static_cast<int>(truck->State());
-    trucks.push_back({&truck->GetNode(), Format("truck in state {0}", state), state});
+// Each of a fleet's views, named by its kind and its state.
+template <class Views>
+std::vector<Vehicle> Fleet(const Views& views, std::string_view kind) {
+  std::vector<Vehicle> fleet;
+  for (auto* view : views) {
+    const int state = static_cast<int>(view->State());
+    fleet.push_back({&view->GetNode(), Format("{0} in state {1}", kind, state), state});
   }
-  return trucks;
+  return fleet;
 }
+
+std::vector<Vehicle> Trucks() { return Fleet(TruckCtrl::Instance().CtrlView()->Trucks(), "truck"); }
 
 std::vector<Vehicle> Trains() {
   std::vector<Vehicle> trains;
@@ -95,14 +100,7 @@ std::vector<Vehicle> Trains() {
   return trains;
 }
 
-std::vector<Vehicle> Forklifts() {
-  std::vector<Vehicle> forklifts;
-  for (ForkliftView* forklift : MachineCtrl::Instance().CtrlView()->ForkliftList()) {
-    const int state = static_cast<int>(forklift->State());
-    forklifts.push_back({&forklift->GetNode(), Format("forklift in state {0}", state), state});
-  }
-  return forklifts;
-}
+std::vector<Vehicle> Forklifts() { return Fleet(MachineCtrl::Instance().CtrlView()->ForkliftList(), "forklift"); }
 
 // The pairs, one of each group, that overlap by more than `touch` while `pair` holds for them. Each fails the test with
 // their places.
