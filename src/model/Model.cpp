@@ -55,13 +55,6 @@ void InitInOrder() {
   (Managers::Instance().Init(), ...);
 }
 
-void SaveData() {
-  MachineMgr::Instance().SaveData();
-  AutoAreaMgr::Instance().SaveData();
-  OrderMgr::Instance().SaveData();
-  MiningFactoryMgr::Instance().SaveData();
-}
-
 }  // namespace
 
 void LoadBasicTables() { RefDataMgr::LoadGeneric<RefShop>(); }
@@ -83,6 +76,13 @@ void InitWorlds() {
 
 void InitAdverts() { InitInOrder<NoAdsMgr, QelAdMgr, NoticeMgr, TimeCountCtrl>(); }
 
+void SaveData() {
+  MachineMgr::Instance().SaveData();
+  AutoAreaMgr::Instance().SaveData();
+  OrderMgr::Instance().SaveData();
+  MiningFactoryMgr::Instance().SaveData();
+}
+
 void Update() {
   if (GameStateMgr::Instance().CurState() == GameState::Battle) {
     MachineMgr::Instance().Update();
@@ -91,7 +91,8 @@ void Update() {
     DoubleRVMgr::Instance().m_Update();
     OrderMgr::Instance().Update();
     ResearchMgr::Instance().m_Update();
-    OfflineMgr::Instance().Update();
+    // The counts are written on the beat that notes the time, so both land in the same frame's transaction.
+    if (OfflineMgr::Instance().Update()) SaveData();
   }
   NoAdsMgr::Instance().m_Update();
   QelAdMgr::Instance().Update();

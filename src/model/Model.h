@@ -18,6 +18,10 @@ void InitPlayer();
 void InitWorlds();
 void InitAdverts();
 
+// Writes the counts that move too often to be written at each change: the machines' sand, the stations' bricks, the
+// orders' bricks and time, the auto areas' sand and the gem stations. Play writes them every 5 s, and at each sale.
+void SaveData();
+
 // The central tick. It may run before start-up; the economy moves only during play.
 void Update();
 // Leaving is a loss of focus or a quit: it also writes the counters that are otherwise kept in memory.

@@ -26,8 +26,8 @@ class Screens {
   virtual void ShowTipWith(std::string_view text, std::string_view value) = 0;
 
   virtual void CloseUpgradeWindow(AreaType area) = 0;
-  // The time away that is paid for, and all of it.
-  virtual void OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) = 0;
+  // What time away has earned, which OfflineMgr holds until it is collected.
+  virtual void OpenOfflineWindow() = 0;
 
   // The rewards have been granted; the window shows them one by one.
   virtual void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) = 0;

@@ -19,9 +19,7 @@ void GameScreens::ShowTipWith(std::string_view text, std::string_view value) { M
 
 void GameScreens::CloseUpgradeWindow(AreaType area) { BaseUpgradeWindow::Close(area); }
 
-void GameScreens::OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) {
-  OfflineWindow::OpenWindow(cappedSeconds, realSeconds);
-}
+void GameScreens::OpenOfflineWindow() { OfflineWindow::OpenWindow(); }
 
 void GameScreens::OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) {
   ChestWindow::OpenWindow(chest, std::move(rewards));

@@ -11,7 +11,7 @@ class GameScreens : public Screens {
   void ShowTipWith(std::string_view text, std::string_view value) override;
 
   void CloseUpgradeWindow(AreaType area) override;
-  void OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) override;
+  void OpenOfflineWindow() override;
 
   void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) override;
   void OpenChestShop() override;

@@ -7,7 +7,9 @@
 
 #include "model/Screens.h"
 #include "model/Stage.h"
+#include "model/areas/machine/MachineMgr.h"
 #include "model/chests/RefChest.h"
+#include "model/offline/OfflineMgr.h"
 #include "platform/base/Names.h"
 
 // Stand-ins for what lies above the model. Each call is written down as a line, like "LookAtTarget Office 3.5".
@@ -54,8 +56,11 @@ class FakeScreens : public Screens, Recorder {
 
   void ShowTip(std::string_view text) override { Record("ShowTip {}", text); }
   void CloseUpgradeWindow(AreaType area) override { Record("CloseUpgradeWindow {}", EnumName(area)); }
-  void OpenOfflineWindow(std::int64_t cappedSeconds, std::int64_t realSeconds) override {
-    Record("OpenOfflineWindow {} {}", cappedSeconds, realSeconds);
+  // With the gold owed, in seconds of half the income, and the time away it stands for.
+  void OpenOfflineWindow() override {
+    const OfflineMgr& offline = OfflineMgr::Instance();
+    const double halfIncome = MachineMgr::Instance().GetSecondIncome() * OfflineMgr::GetOffTimeRewardMul();
+    Record("OpenOfflineWindow {:.0f} {}", offline.OwedGold() / halfIncome, offline.OwedSeconds());
   }
   void NextGuideHint() override { Record("NextGuideHint"); }
   void CloseGuideWindow() override { Record("CloseGuideWindow"); }

@@ -1,3 +1,4 @@
+#include "framework/GameStateMgr.h"
 #include "model/ModelTest.h"
 #include "model/offline/OfflineMgr.h"
 
@@ -12,12 +13,56 @@ constexpr double kYear = 365 * 24 * kHour;
 
 TEST_F(OfflineTest, FiveMinutesAwayOrMoreArePaidUpToTheCap) {
   Start();
-  for (const double seconds : {299., 299., 300., 3 * kHour, -kYear, 10 * kYear}) {
+  for (const double seconds : {299., 299., 300., 3 * kHour, 10 * kYear}) {
     Away(seconds);
     Frames();
+    OfflineMgr::Instance().Collect(1);
   }
   EXPECT_THAT(calls, ElementsAre("OpenOfflineWindow 300 300", "OpenOfflineWindow 7200 10800",
                                  "OpenOfflineWindow 7200 315360000"));
+}
+
+TEST_F(OfflineTest, WhatIsOwedAddsUpUntilItIsCollected) {
+  Start();
+  Away(400);
+  Away(100);
+  Away(kHour);
+  const double owed = OfflineMgr::Instance().OwedGold();
+  EXPECT_THAT(calls,
+              ElementsAre("OpenOfflineWindow 400 400", "OpenOfflineWindow 400 400", "OpenOfflineWindow 4000 4000"));
+  EXPECT_EQ(OfflineMgr::Instance().Collect(2), 2 * owed);
+  EXPECT_EQ(OfflineMgr::Instance().Collect(2), 0);
+  EXPECT_EQ(SavedText("OfflineGold"), "0");
+}
+
+// The clock is set back a day at a launch, and is right again two minutes after the last real play.
+TEST_F(OfflineTest, AClockSetBackNeitherPaysNorMovesTheNotedTime) {
+  Start();
+  Wait(60, 0.5f);
+  RestartWithSave();
+  const std::int64_t left = LocalSave::GetLong("OfflineDate");
+  engine->WallClock().Advance(-24 * kHour);
+  StartModel();
+  StartPlay();
+  Wait(60, 0.5f);
+  Away(-kHour);
+  RestartWithSave();
+  EXPECT_EQ(LocalSave::GetLong("OfflineDate"), left);
+
+  engine->WallClock().Advance(25 * kHour + 120 - 60);
+  StartModel();
+  StartPlay();
+  EXPECT_THAT(calls, testing::IsEmpty());
+  EXPECT_EQ(LocalSave::GetLong("OfflineDate"), left + 120);
+}
+
+// Such as a change of world, which neither follows a launch nor a return.
+TEST_F(OfflineTest, AStartOfPlayWhileHereSettlesNothing) {
+  Start();
+  engine->WallClock().Advance(400);
+  GameStateMgr::Instance().SwitchState(GameState::Loading);
+  StartPlay();
+  EXPECT_THAT(calls, testing::IsEmpty());
 }
 
 TEST_F(OfflineTest, OwnedManagersAddHoursAndIncome) {

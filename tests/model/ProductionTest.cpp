@@ -33,13 +33,26 @@ TEST_F(ProductionTest, ACycleFeedsOneStationALevelWhileTheSandLasts) {
   EXPECT_THAT(batches, ElementsAre("0/0", "1/0", "0/0", "1/1", "0/0", "1/0", "0/0"));
 
   // Station 1 passed its 40 with the first batch, and used sand all the same.
-  EXPECT_EQ(SavedText("1_MachineSandCount"), "");
   Machine().GetStation(2)->ReduceWine(5);
   Away(0);
   EXPECT_EQ(LocalSave::GetInt("1_MachineSandCount"), 1);
   EXPECT_EQ(LocalSave::GetInt("1_Station_0_CurItemCount"), 8);
   EXPECT_EQ(LocalSave::GetInt("1_Station_1_CurItemCount"), 41);
   EXPECT_EQ(SavedText("1_Station_2_CurItemCount"), "0");
+}
+
+// So that a kill costs no more than the last seconds of flow.
+TEST_F(ProductionTest, PlayWritesTheSandAndTheBricksEveryFiveSeconds) {
+  LocalSave::SetInt("1_MachineSandCount", 1000);
+  Start();
+  std::vector<std::pair<int, int>> lastFrames;
+  for (int frame = 0; frame < 5.1f / kFrame; ++frame) {
+    Frames();
+    lastFrames.emplace_back(Machine().SandCount(), Machine().GetStation(0)->CurItemCount());
+  }
+  const std::pair saved(LocalSave::GetInt("1_MachineSandCount"), LocalSave::GetInt("1_Station_0_CurItemCount"));
+  EXPECT_LT(saved.first, 1000);
+  EXPECT_THAT(lastFrames, testing::Contains(saved));
 }
 
 TEST_F(ProductionTest, OnlyTheWorldInPlayProduces) {

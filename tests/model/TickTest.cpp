@@ -23,6 +23,8 @@ TEST_F(TickTest, AllocatesNothingWithEverythingRunning) {
   // The banner is asked for once, a few seconds into play.
   Wait(40);
 
+  // The first beat that writes the flow between two commits of the save makes room for what it writes.
+  for (int tick = 0; tick < 60 * 5; ++tick) Model::Update();
   const int sand = MachineMgr::Instance().CurInfo()->SandCount();
   const int before = AllocationCount();
   for (int tick = 0; tick < 60 * 60; ++tick) Model::Update();

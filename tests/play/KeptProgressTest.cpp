@@ -1,15 +1,63 @@
+#include <algorithm>
+#include <vector>
+
+#include "model/areas/autoarea/AutoAreaMgr.h"
+#include "model/areas/machine/MachineMgr.h"
+#include "model/areas/mining/MiningFactoryMgr.h"
 #include "model/chests/ChestMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
+#include "model/orders/OrderMgr.h"
 #include "play/GameTest.h"
 
 namespace pebblor {
 namespace {
 
+// The counts of the current world that move too often to be written at each change.
+struct Flow {
+  int machineSand = 0;
+  std::vector<int> stationBricks;
+  float autoAreaSand = 0;
+  int orderBricks = 0;
+  int orderSeconds = 0;
+  std::vector<int> gems;
+
+  static Flow Now() {
+    Flow flow;
+    MachineInfo& machine = *MachineMgr::Instance().CurInfo();
+    flow.machineSand = machine.SandCount();
+    for (int id = 0; const StationInfo* station = machine.GetStation(id); ++id) {
+      flow.stationBricks.push_back(station->CurItemCount());
+    }
+    flow.autoAreaSand = AutoAreaMgr::Instance().CurInfo()->SandCount();
+    const OrderInfo& order = *OrderMgr::Instance().CurOrder();
+    flow.orderBricks = order.CurBrick();
+    flow.orderSeconds = order.RemainTime();
+    MiningFactoryInfo& mine = *MiningFactoryMgr::Instance().CurInfo();
+    for (int id = 0; const MiningFactoryStationInfo* station = mine.GetStation(id); ++id) {
+      flow.gems.push_back(station->CurGemCount());
+    }
+    return flow;
+  }
+  bool operator==(const Flow&) const = default;
+};
+
+void PrintTo(const Flow& flow, std::ostream* out) {
+  *out << "sand " << flow.machineSand << ", bricks " << testing::PrintToString(flow.stationBricks) << ", auto area "
+       << flow.autoAreaSand << ", order " << flow.orderBricks << " in " << flow.orderSeconds << " s, gems "
+       << testing::PrintToString(flow.gems);
+}
+
 class KeptProgressTest : public GameTest {
  protected:
   static double Gold() { return CurrencyMgr::Instance().GetCoin(); }
   static double Diamonds() { return CurrencyMgr::Instance().Diamond(); }
+
+  // Its machine, auto area and mine all run.
+  void StartBusySite() {
+    StartPastTutorial({"MgrTutorialID 3", "1_MachineAreaLv 5", "1_AutoAreaUnlock 1", "1_AutoAreaSandCount 100.0",
+                       "1_MiningFactoryUnlock 1"});
+  }
 
   // Every piece that the cards have ever taken: the one that unlocked each, those spent on levels, and those held.
   static int PiecesEverGiven() {
@@ -54,6 +102,31 @@ TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
   EXPECT_LT(Gold(), goldShown + cash);
   Run("kill");
   EXPECT_FALSE(IsOpen("ChestWindow"));
+}
+
+TEST_F(KeptProgressTest, AKillCostsOnlyTheLastSecondsOfFlow) {
+  StartBusySite();
+  Run("wait 120");
+  // A frame more than the beat of 5 s.
+  std::vector<Flow> lastFrames;
+  WaitUntil([&] { return lastFrames.push_back(Flow::Now()), false; }, 5.1);
+  Run("kill");
+  const Flow kept = Flow::Now();
+  EXPECT_NE(lastFrames.front(), lastFrames.back()) << "nothing moved";
+  EXPECT_THAT(lastFrames, testing::Contains(kept));
+}
+
+// Bricks and gems counted out of a store are sold; a kill before the next beat must not put them back.
+TEST_F(KeptProgressTest, WhatIsSoldIsNotBackInItsStoreAfterAKill) {
+  StartBusySite();
+  Run("wait 30");
+  for (int sale = 0; sale < 4; ++sale) {
+    const double gold = Gold();
+    ASSERT_TRUE(WaitUntil([&] { return Gold() > gold; }, 30));
+    const Flow sold = Flow::Now();
+    Run("kill");
+    EXPECT_EQ(Flow::Now(), sold) << "sale " << sale;
+  }
 }
 
 TEST_F(KeptProgressTest, AnAdBreakThatFallsDuringAChangeOfWorldIsPaidOnce) {

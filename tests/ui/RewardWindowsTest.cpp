@@ -32,6 +32,40 @@ TEST_F(RewardWindowsTest, QuittingPaysTheOfflineEarningsOnce) {
   EXPECT_NEAR(Gold(), OfflineGold(3600), Sales());
 }
 
+TEST_F(RewardWindowsTest, AKillWithTheWindowOpenOffersTheSameSumAgainAndPaysItOnce) {
+  StartWithoutAdverts();
+  Run("away 4000\n wait 0.3");
+  ASSERT_TRUE(IsOpen("OfflineWindow"));
+  const std::string shown = Run("text bg01/Gold/Gold/Text");
+  const double gold = Gold();
+
+  Run("kill\n wait 0.3");
+  ASSERT_TRUE(IsOpen("OfflineWindow"));
+  EXPECT_EQ(Run("text bg01/Gold/Gold/Text"), shown);
+  EXPECT_EQ(Run("text bg/Time/Text"), "Offline: 01:06:40");
+
+  // Ten minutes pass before the next start.
+  const std::int64_t noted = std::stoll(Run("saved OfflineDate"));
+  Run(Format("set OfflineDate \"{0}\"\n kill\n wait 0.3", noted - 600));
+  ASSERT_TRUE(IsOpen("OfflineWindow"));
+  // And the few seconds that the start took.
+  EXPECT_THAT(Run("text bg/Time/Text"), testing::MatchesRegex("Offline: 01:16:4[0-9]"));
+  Run("tap bg01/Btn_OK\n wait 0.5");
+  EXPECT_FALSE(IsOpen("OfflineWindow"));
+  EXPECT_NEAR(Gold(), gold + OfflineGold(4600), Sales());
+
+  Run("kill\n wait 0.3");
+  EXPECT_FALSE(IsOpen("OfflineWindow"));
+  EXPECT_NEAR(Gold(), gold + OfflineGold(4600), Sales());
+}
+
+// The clock goes back a day while the game is in the background, and is right again two minutes after the last play.
+TEST_F(RewardWindowsTest, AClockSetBackPaysNothingWhenItIsRightAgain) {
+  StartWithoutAdverts();
+  Run("wait 60\n away -86400\n wait 60\n away 86460\n wait 0.3");
+  EXPECT_FALSE(IsOpen("OfflineWindow"));
+}
+
 TEST_F(RewardWindowsTest, AnAdvertThatEndsAfterCollectingPaysNoOfflineEarnings) {
   StartPastTutorial();
   Run("away 3600\n wait 0.3");

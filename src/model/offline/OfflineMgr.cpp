@@ -9,6 +9,8 @@
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
 #include "model/ads/NoAdsMgr.h"
+#include "model/areas/machine/MachineMgr.h"
+#include "model/currency/CurrencyMgr.h"
 #include "model/offline/ShopManagerMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 
@@ -27,6 +29,8 @@ constexpr float kStampSeconds = 5;
 
 void OfflineMgr::Init() {
   m_offlineDate = Clamped(Saved<std::int64_t>("OfflineDate"), 0, std::numeric_limits<std::int64_t>::max());
+  m_owedGold = Clamped(Saved<double>("OfflineGold"), 0, std::numeric_limits<double>::max());
+  m_owedSeconds = Clamped(Saved<std::int64_t>("OfflineSeconds"), 0, std::numeric_limits<std::int64_t>::max());
   m_offlineManager.Load("OfflineManager");
   m_marketingExpert.Load("MarketingExpert");
   m_stampTimer = IntervalTimer(kStampSeconds);
@@ -37,28 +41,43 @@ void OfflineMgr::OnPause(bool paused) {
   if (!m_playStarted || TutorialMgr::InBaseTutorial()) return;
 
   if (paused) {
-    m_offlineDate = TimeMgr::GetTimeStamp();
+    NoteTime();
     m_away = true;
   } else if (m_away) {
     Resume();
   }
 }
 
-void OfflineMgr::Update() {
-  if (m_away || TutorialMgr::InBaseTutorial() || !m_stampTimer.Tick()) return;
-  m_offlineDate = TimeMgr::GetTimeStamp();
+bool OfflineMgr::Update() {
+  if (!m_stampTimer.Tick()) return false;
+  if (!m_away && !TutorialMgr::InBaseTutorial()) NoteTime();
+  return true;
 }
 
 void OfflineMgr::Resume() {
   const std::int64_t capped = CountOffTime(false);
   const std::int64_t real = CountOffTime(true);
   Log::Info("OffTime :{}", capped);
-  m_offlineDate = TimeMgr::GetTimeStamp();
+  NoteTime();
   m_away = false;
   m_stampTimer.Reset();
-  if (capped < kShowWindowSeconds) return;
-  Screens::Instance().OpenOfflineWindow(capped, real);
-  NoAdsMgr::Instance().CheckDay();
+  const bool earned = capped >= kShowWindowSeconds;
+  if (earned) {
+    m_owedGold += MachineMgr::Instance().GetSecondIncome() * static_cast<double>(capped) * GetOffTimeRewardMul();
+    m_owedSeconds += real;
+  }
+  if (m_owedGold > 0) Screens::Instance().OpenOfflineWindow();
+  if (earned) NoAdsMgr::Instance().CheckDay();
+}
+
+void OfflineMgr::NoteTime() { m_offlineDate = std::max(m_offlineDate.Get(), TimeMgr::GetTimeStamp()); }
+
+double OfflineMgr::Collect(int multiplier) {
+  const double paid = m_owedGold * multiplier;
+  m_owedSeconds = 0;
+  m_owedGold = 0;
+  if (paid > 0) CurrencyMgr::Instance().AddCoin(paid);
+  return paid;
 }
 
 std::int64_t OfflineMgr::CountOffTime(bool ignoreMaxTime) const {

@@ -13,13 +13,14 @@ class OfflineMgr : public Singleton<OfflineMgr> {
  public:
   void Init();
 
-  // Leaving notes the time; returning, or the first start of play after a launch, offers the earnings since then. A
-  // start of play in another world settles nothing, as nobody was away. It does nothing in the tutorial, nor until play
-  // has started once, so that quitting the first loading screen loses no earnings.
+  // Leaving notes the time; returning, or the first start of play after a launch, adds the earnings since then to what
+  // is owed and offers it. A start of play in another world settles nothing, as nobody was away. It does nothing in the
+  // tutorial, nor until play has started once, so that quitting the first loading screen loses no earnings.
   void OnPause(bool paused);
-  // Notes the time now and then in play, so that after a kill only the time since then counts as away.
-  void Update();
-  // Seconds since the game was left: 0 if it never was, and negative after the clock was set back.
+  // The beat of play: every 5 s it notes the time, so that after a kill only the time since then counts as away. True
+  // on a beat, which comes in the tutorial too.
+  bool Update();
+  // Seconds since the game was left: 0 if it never was, and negative while the clock is behind the noted time.
   std::int64_t CountOffTime(bool ignoreMaxTime) const;
   // Hours that are paid for, without and with the bonus managers'.
   int MaxOffTime() const;
@@ -28,6 +29,14 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   static constexpr float GetOffTimeRewardMul() { return 0.5f; }
 
   static float Profit();
+
+  // Earned while away and not collected yet. It is saved the moment it is counted and stays owed until it is paid, so
+  // a kill with the window open offers it again at the next start.
+  double OwedGold() const { return m_owedGold; }
+  // All the time away that it stands for, beyond the paid hours too.
+  std::int64_t OwedSeconds() const { return m_owedSeconds; }
+  // Pays what is owed, times `multiplier`, into the current world's wallet, once. Returns what was paid.
+  double Collect(int multiplier);
 
   // Lengthens the hours that are paid for.
   bool OfflineManager() const { return m_offlineManager; }
@@ -38,9 +47,13 @@ class OfflineMgr : public Singleton<OfflineMgr> {
 
  private:
   void Resume();
+  // The time is noted as now, unless the clock is behind it: it never moves back.
+  void NoteTime();
 
   // Unix seconds; 0 is never.
   Saved<std::int64_t> m_offlineDate;
+  Saved<double> m_owedGold;
+  Saved<std::int64_t> m_owedSeconds;
   Saved<bool> m_offlineManager;
   Saved<bool> m_marketingExpert;
   bool m_playStarted = false;

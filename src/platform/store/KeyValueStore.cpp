@@ -107,8 +107,18 @@ struct KeyValueStore::Impl {
   template <class T, class Given>
   void Set(std::string_view key, Given value) {
     if (const T* held = Find<T>(key); held && *held == value) return;
-    values.insert_or_assign(std::string(key), T(value));
-    changes.insert_or_assign(std::string(key), T(value));
+    Put(values, key, T(value));
+    Put(changes, key, T(value));
+  }
+
+  // Writing a key that is there already allocates nothing, so a value that play writes on a beat costs no memory.
+  template <class T>
+  static void Put(Database::Values& into, std::string_view key, T value) {
+    if (const auto found = into.find(key); found != into.end()) {
+      found->second = std::move(value);
+    } else {
+      into.emplace(std::string(key), std::move(value));
+    }
   }
 
   // Empty for a store in memory.

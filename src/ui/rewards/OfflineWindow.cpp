@@ -2,8 +2,6 @@
 
 #include "framework/AcNumMgr.h"
 #include "framework/TimeText.h"
-#include "model/areas/machine/MachineMgr.h"
-#include "model/currency/CurrencyMgr.h"
 #include "model/offline/OfflineMgr.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/RewardEffects.h"
@@ -18,13 +16,9 @@ constexpr Color kBeyondCapColor = Color::Rgb(0x9A0000);
 
 }  // namespace
 
-void OfflineWindow::OpenWindow(std::int64_t offTime, std::int64_t realOffTime) {
-  OfflineWindow& window = Instance();
-  window.m_reward +=
-      MachineMgr::Instance().GetSecondIncome() * static_cast<double>(offTime) * OfflineMgr::GetOffTimeRewardMul();
-  if (window.m_reward <= 0) return;
-  window.m_realTime += realOffTime;
-  window.Refresh();
+void OfflineWindow::OpenWindow() {
+  if (OfflineMgr::Instance().OwedGold() <= 0) return;
+  Instance().Refresh();
   Open();
 }
 
@@ -43,12 +37,16 @@ void OfflineWindow::OnPreOpen() {
   m_activatedTr->SetActive(OfflineMgr::Instance().OfflineManager());
 }
 
-void OfflineWindow::Refresh() {
-  m_txtCount->SetText(AcNumMgr::ACNum(m_reward));
+void OfflineWindow::OnQuit() { OfflineMgr::Instance().Collect(1); }
 
-  const std::int64_t hours = m_realTime / kSecondsPerHour;
-  const std::string time = Format("{0:00}:{1}", hours, MinutesText(static_cast<double>(m_realTime)));
-  const int cap = OfflineMgr::Instance().TotalMaxOffTime();
+void OfflineWindow::Refresh() {
+  const OfflineMgr& offline = OfflineMgr::Instance();
+  m_txtCount->SetText(AcNumMgr::ACNum(offline.OwedGold()));
+
+  const std::int64_t away = offline.OwedSeconds();
+  const std::int64_t hours = away / kSecondsPerHour;
+  const std::string time = Format("{0:00}:{1}", hours, MinutesText(static_cast<double>(away)));
+  const int cap = offline.TotalMaxOffTime();
   if (hours < cap) {
     m_txtTime->SetColor(kWithinCapColor);
     Util::SetText(m_txtTime, "Offline: {0}", time);
@@ -59,20 +57,14 @@ void OfflineWindow::Refresh() {
 }
 
 void OfflineWindow::Collect(int multiplier) {
-  if (m_reward <= 0) return;
+  if (OfflineMgr::Instance().Collect(multiplier) <= 0) return;
   PlayCollectSound();
-  Pay(multiplier);
   FlyToWallet(CurrencyType::Cash, GetNode(), kCoinIcons * multiplier);
 }
 
 void OfflineWindow::CollectDouble() {
   Collect(2);
   CloseWindow();
-}
-
-void OfflineWindow::Pay(int multiplier) {
-  m_realTime = 0;
-  if (m_reward > 0) CurrencyMgr::Instance().AddCoin(std::exchange(m_reward, 0) * multiplier);
 }
 
 }  // namespace pebblor
