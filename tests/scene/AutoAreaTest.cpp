@@ -30,7 +30,15 @@ TEST_F(AutoAreaTest, StoredSandReachesTheMachineInWholeLots) {
   StartPastTutorial({"1_AutoAreaUnlock 1", "1_AutoAreaSandCount 25.0"});
   const MachineInfo& machine = *MachineMgr::Instance().CurInfo();
   ASSERT_EQ(machine.SandCount(), 0);
-  ASSERT_TRUE(WaitUntil([] { return Info().SandCount() < 25; }, 12));
+  bool early = false;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        if (Info().SandCount() < 25) return true;
+        early |= machine.SandCount() > 0;
+        return false;
+      },
+      12));
+  EXPECT_FALSE(early) << "the machine is handed the batch with its last lot";
   EXPECT_EQ(Info().SandCount(), 0) << "the store gives up the batch with its last lot";
   EXPECT_EQ(machine.SandCount(), 30);
 }

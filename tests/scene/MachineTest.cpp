@@ -78,9 +78,7 @@ TEST_F(MachineTest, TheCraneTakesTheBoxAndStoresItsLoadOnce) {
 
 TEST_F(MachineTest, APileCountsBricksWhenTheyLandAndThePressesRestWithoutSand) {
   StartPastTutorial();
-  MachineCtrl::Instance().AutoAreaAddSand(2, false);
-  EXPECT_EQ(Info().SandCount(), 0) << "a batch counts with its last lot";
-  MachineCtrl::Instance().AutoAreaAddSand(2, true);
+  MachineCtrl::Instance().AutoAreaAddSand(4);
 
   ASSERT_TRUE(WaitUntil([] { return Info().GetStation(0)->CurItemCount() == 4; }, 5));
   EXPECT_EQ(Run("text Station1/M_csd/M3_boxtip1/Canvas/Text"), "0/40");

@@ -45,8 +45,12 @@ void MachineCtrl::UnloadTruck(TruckView& truck) {
   if (m_ctrlView) m_ctrlView->UnloadTruck(truck);
 }
 
-void MachineCtrl::AutoAreaAddSand(int count, bool isLastOne) {
-  if (m_ctrlView) m_ctrlView->AutoAreaAddSand(count, isLastOne);
+void MachineCtrl::AutoAreaLotArrived() {
+  if (m_ctrlView) m_ctrlView->AutoAreaLotArrived();
+}
+
+void MachineCtrl::AutoAreaAddSand(int batch) {
+  if (m_ctrlView) m_ctrlView->AutoAreaAddSand(batch);
 }
 
 StationView* MachineCtrl::FindForkliftTarget() const { return m_ctrlView ? m_ctrlView->FindForkliftTarget() : nullptr; }

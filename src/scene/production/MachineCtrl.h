@@ -19,8 +19,10 @@ class MachineCtrl : public AreaCtrl<MachineCtrl, MachineCtrlView> {
 
   // The crane empties trucks in the order they came, and sends each on with NextState.
   void UnloadTruck(TruckView& truck);
-  // The lots of a batch reach the machine's store together, with the last one.
-  void AutoAreaAddSand(int count, bool isLastOne);
+  // A lot of the auto area's batch pours in; its sand comes with the batch's last lot.
+  void AutoAreaLotArrived();
+  // The auto area's whole batch, handed over once with its last lot.
+  void AutoAreaAddSand(int batch);
 
   // A station with bricks that no forklift holds, drawn at random, or null.
   StationView* FindForkliftTarget() const;

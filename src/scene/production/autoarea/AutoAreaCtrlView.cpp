@@ -147,8 +147,13 @@ void AutoAreaCtrlView::Arrive(const AutoAreaProductView& lot) {
   // The store gives up a batch in the frame in which the machine takes it, so a batch that is cut short stays in the
   // store and is sent again.
   m_arrivedSand += kPerProductSandCount;
-  if (lot.isLast) m_curAutoAreaInfo->AddSand(static_cast<float>(-std::exchange(m_arrivedSand, 0)));
-  MachineCtrl::Instance().AutoAreaAddSand(kPerProductSandCount, lot.isLast);
+  if (lot.isLast) {
+    const int batch = std::exchange(m_arrivedSand, 0);
+    m_curAutoAreaInfo->AddSand(static_cast<float>(-batch));
+    MachineCtrl::Instance().AutoAreaAddSand(batch);
+  } else {
+    MachineCtrl::Instance().AutoAreaLotArrived();
+  }
   m_psProductSand->Feed();
 }
 

@@ -67,7 +67,8 @@ class AutoAreaCtrlView : public AreaView {
   int m_areaLv = 0;
   // In the store, without the lots on the belt.
   float m_sandCount = 0;
-  // Of the lots that reached the machine before the last one of their batch. The model's store still holds them.
+  // Of the batch on the belt, the lots that reached the machine before its last one. The model's store holds them until
+  // the machine is handed the whole batch, once, with its last lot.
   int m_arrivedSand = 0;
   float m_maxCount = 0;
   float m_productSandSpeed = 1;

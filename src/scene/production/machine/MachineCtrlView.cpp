@@ -83,7 +83,6 @@ void MachineCtrlView::Recycle() {
   for (MachineView* machine : m_machineList) machine->Recycle();
   for (StationView* station : m_stationList) station->Recycle();
   for (MachineEntranceView* entrance : m_entranceList) entrance->Recycle();
-  m_autoAreaSand = 0;
   m_inSpawnBrick = false;
 
   m_waitTruckList.clear();
@@ -217,11 +216,10 @@ void MachineCtrlView::ReleaseTruck() {
   m_waitTruckList.pop_front();
 }
 
-void MachineCtrlView::AutoAreaAddSand(int count, bool isLastOne) {
-  m_autoAreaSand += count;
-  if (!isLastOne) return ShowPsSand(true);
-  MachineMgr::Instance().AddSand(m_autoAreaSand, false);
-  m_autoAreaSand = 0;
+void MachineCtrlView::AutoAreaLotArrived() { ShowPsSand(true); }
+
+void MachineCtrlView::AutoAreaAddSand(int batch) {
+  MachineMgr::Instance().AddSand(batch, false);
   m_sandCount = m_curMachineInfo->SandCount();
   StartSpawnBrick();
 }

@@ -35,7 +35,8 @@ class MachineCtrlView : public AreaView {
 
   // Sand in, bricks out.
   void UnloadTruck(TruckView& truck);
-  void AutoAreaAddSand(int count, bool isLastOne);
+  void AutoAreaLotArrived();
+  void AutoAreaAddSand(int batch);
   // One stroke of the presses.
   void ProductBaseBrick();
   void ProductItem(int stationID, int lineID);
@@ -92,7 +93,6 @@ class MachineCtrlView : public AreaView {
   int m_machineLv = 0;
   // Paces the presses. It runs ahead of the store while the crane pours.
   int m_sandCount = 0;
-  int m_autoAreaSand = 0;
   bool m_inSpawnBrick = false;
 
   Node* m_forkliftPoint = nullptr;
