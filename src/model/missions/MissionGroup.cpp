@@ -80,6 +80,9 @@ void MissionGroup::MissionValueAdd(MissionType type, double amount) {
   for (MissionInfo& slot : m_curMissionList) {
     if (slot.Type() == type) slot.AddValue(amount);
   }
+  // The town has taken the collected order's building by now. A random mission waits for the start of play, so that
+  // none changes its type under the player's eyes.
+  if (type == MissionType::CompleteOrder) SettleOrderMissions(false);
 }
 
 int MissionGroup::GetCompleteCount() const {
@@ -98,6 +101,8 @@ void MissionGroup::AllComplete() {
   if (!IsCurMissionAllComplete()) return;
   m_completeGroupCount += 1;
   for (MissionInfo& slot : m_curMissionList) SetMissionInfo(slot);
+  // A fixed row may ask for orders, and a random mission is never drawn for them in a finished town.
+  SettleOrderMissions(false);
   Send::SendMsg(SendType::MissionChange);
 
   MissionMgr& missions = MissionMgr::Instance();
@@ -114,18 +119,22 @@ void MissionGroup::SetMissionInfo(MissionInfo& slot) {
   slot.SetData(*next);
 }
 
-bool MissionGroup::ReplaceUndoableMissions() {
+bool MissionGroup::SettleOrderMissions(bool replaceRandom) {
   if (!IsTownComplete()) return false;
-  bool replaced = false;
+  bool changed = false;
   for (MissionInfo& slot : m_curMissionList) {
-    if (slot.IsFixed() || slot.Type() != MissionType::CompleteOrder || slot.State() != MissionState::Doing ||
-        slot.CanComplete()) {
+    if (slot.Type() != MissionType::CompleteOrder || slot.State() != MissionState::Doing || slot.CanComplete() ||
+        (!slot.IsFixed() && !replaceRandom)) {
       continue;
     }
-    SetRandomMission(slot);
-    replaced = true;
+    if (slot.IsFixed()) {
+      slot.Fulfil();
+    } else {
+      SetRandomMission(slot);
+    }
+    changed = true;
   }
-  return replaced;
+  return changed;
 }
 
 bool MissionGroup::IsTownComplete() const {

@@ -23,6 +23,7 @@ class MissionGroup {
   // Null for a mission that is not this world's.
   MissionData* GetMissionData(int missionID);
 
+  // The order that finishes the town settles the missions that ask for more: see SettleOrderMissions.
   void MissionValueAdd(MissionType type, double amount);
   // Slots whose reward can be collected now.
   int GetCompleteCount() const;
@@ -32,14 +33,16 @@ class MissionGroup {
   int TotalReward() const;
   // Counts the group and fills the slots again, if all three are complete.
   void AllComplete();
-  // A finished town takes no more orders, so a random mission to complete some gets another type, unless it is done.
-  // True when a slot changed.
-  bool ReplaceUndoableMissions();
+  // At the start of play, when a random mission may change its type too: see SettleOrderMissions.
+  bool SettleOrderMissionsAtStart() { return SettleOrderMissions(true); }
   int CompleteGroupCount() const { return m_completeGroupCount; }
 
  private:
   void AddRowsOf(int worldID);
   bool IsTownComplete() const;
+  // A finished town takes no more orders. There a mission to complete some that is not done counts as done when it is
+  // fixed, and gets another type when it is random and `replaceRandom`. True when a slot changed.
+  bool SettleOrderMissions(bool replaceRandom);
   void SetMissionInfo(MissionInfo& slot);
   void SetRandomMission(MissionInfo& slot);
 

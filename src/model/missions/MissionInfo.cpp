@@ -49,6 +49,10 @@ void MissionInfo::AddValue(double amount) {
   }
 }
 
+void MissionInfo::Fulfil() {
+  if (State() == MissionState::Doing && m_curValue < m_targetValue) SetCurValue(m_targetValue);
+}
+
 bool MissionInfo::CanComplete() const {
   return State() == MissionState::Doing && m_targetValue > 0 && m_curValue >= m_targetValue;
 }

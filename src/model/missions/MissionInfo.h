@@ -29,6 +29,8 @@ class MissionInfo {
   float GetPercent() const;
   // `amount` counts towards a mission that counts from its start; the others read their best figure again.
   void AddValue(double amount);
+  // Brings the progress of an unfinished mission to its target, for one that nothing is left to advance.
+  void Fulfil();
 
   bool CanComplete() const;
   // Pays the reward, if it can be completed.

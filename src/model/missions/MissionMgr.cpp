@@ -64,7 +64,7 @@ void MissionMgr::Init() {
 
 void MissionMgr::StartBattle() {
   MissionGroup* group = m_groupDic.Current();
-  if (!group || !group->ReplaceUndoableMissions()) return;
+  if (!group || !group->SettleOrderMissionsAtStart()) return;
   Send::SendMsg(SendType::MissionChange);
   RefreshMissionTip();
 }
@@ -106,7 +106,11 @@ bool MissionMgr::IsCurMissionAllComplete() {
 }
 
 void MissionMgr::CurMissionAllComplete() {
-  if (MissionGroup* group = m_groupDic.Current()) group->AllComplete();
+  MissionGroup* group = m_groupDic.Current();
+  if (!group) return;
+  group->AllComplete();
+  // A new mission may be done as it comes.
+  RefreshMissionTip();
 }
 
 void MissionMgr::RefreshMissionTip() {
