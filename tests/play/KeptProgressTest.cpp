@@ -144,5 +144,21 @@ TEST_F(KeptProgressTest, AnAdBreakThatFallsDuringAChangeOfWorldIsPaidOnce) {
   EXPECT_EQ(Diamonds(), diamonds + 1);
 }
 
+class KeptAdBreakTest : public KeptProgressTest, public testing::WithParamInterface<std::string_view> {};
+
+// The gift of the Ad break is owed once it shows, and a stop of the game while it shows neither loses it nor pays it
+// twice.
+TEST_P(KeptAdBreakTest, AnAdBreakLeftOpenIsPaidOnce) {
+  StartPastTutorial();
+  ASSERT_TRUE(WaitUntil([] { return IsOpen("InterADWindow"); }, 200));
+  const double diamonds = Diamonds();
+  Run(GetParam());
+  EXPECT_EQ(Diamonds(), diamonds + 1);
+  Run("restart");
+  EXPECT_EQ(Diamonds(), diamonds + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrKill, KeptAdBreakTest, testing::Values("restart", "kill"));
+
 }  // namespace
 }  // namespace pebblor
