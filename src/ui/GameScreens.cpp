@@ -21,8 +21,8 @@ void GameScreens::CloseUpgradeWindow(AreaType area) { BaseUpgradeWindow::Close(a
 
 void GameScreens::OpenOfflineWindow() { OfflineWindow::OpenWindow(); }
 
-void GameScreens::OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) {
-  ChestWindow::OpenWindow(chest, std::move(rewards));
+void GameScreens::OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards, ChestShowing showing) {
+  ChestWindow::OpenWindow(chest, std::move(rewards), showing);
 }
 
 void GameScreens::OpenChestShop() { ShopWindow::OpenWindow(ShopPageType::Chest); }

@@ -13,7 +13,7 @@ class GameScreens : public Screens {
   void CloseUpgradeWindow(AreaType area) override;
   void OpenOfflineWindow() override;
 
-  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) override;
+  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards, ChestShowing showing) override;
   void OpenChestShop() override;
   void OpenTimeWarpShop() override;
   void OpenSignWindow() override;

@@ -66,7 +66,7 @@ class FakeScreens : public Screens, Recorder {
   void CloseGuideWindow() override { Record("CloseGuideWindow"); }
   void OpenBattleWindow() override { Record("OpenBattleWindow"); }
   void ShowTipWith(std::string_view text, std::string_view value) override { Record("ShowTip {} {}", text, value); }
-  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) override {
+  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards, ChestShowing /*showing*/) override {
     Record("OpenChestWindow {} {}", EnumName(chest.chestRarity), rewards.at(0).rewardID);
   }
   void OpenChestShop() override { Record("OpenChestShop"); }

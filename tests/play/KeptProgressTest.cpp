@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "model/areas/autoarea/AutoAreaMgr.h"
 #include "model/areas/machine/MachineMgr.h"
@@ -50,6 +54,8 @@ void PrintTo(const Flow& flow, std::ostream* out) {
 
 class KeptProgressTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   static double Gold() { return CurrencyMgr::Instance().GetCoin(); }
   static double Diamonds() { return CurrencyMgr::Instance().Diamond(); }
 
@@ -57,6 +63,15 @@ class KeptProgressTest : public GameTest {
   void StartBusySite() {
     StartPastTutorial({"MgrTutorialID 3", "1_MachineAreaLv 5", "1_AutoAreaUnlock 1", "1_AutoAreaSandCount 100.0",
                        "1_MiningFactoryUnlock 1"});
+  }
+
+  // Taps until the chest window has closed, past the cards that it shows for the first time.
+  void TapThroughChest() {
+    for (int tap = 0; tap < 8 && IsOpen("ChestWindow"); ++tap) {
+      Run("tap Win_ChestWindow/btnClose\n wait 3");
+      if (IsOpen("ManagerShowWindow")) Run("tap Btn_great\n wait 0.5");
+    }
+    EXPECT_FALSE(IsOpen("ChestWindow"));
   }
 
   // Every piece that the cards have ever taken: the one that unlocked each, those spent on levels, and those held.
@@ -93,11 +108,7 @@ TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
   ASSERT_TRUE(IsOpen("ChestWindow"));
   EXPECT_EQ(Run("text imgIcon/tip/Text"), shown);
   const double goldShown = Gold();
-  for (int tap = 0; tap < 8 && IsOpen("ChestWindow"); ++tap) {
-    Run("tap Win_ChestWindow/btnClose\n wait 3");
-    if (IsOpen("ManagerShowWindow")) Run("tap Btn_great\n wait 0.5");
-  }
-  EXPECT_FALSE(IsOpen("ChestWindow"));
+  TapThroughChest();
   EXPECT_EQ(PiecesEverGiven(), pieces);
   EXPECT_LT(Gold(), goldShown + cash);
   Run("kill");
@@ -159,6 +170,56 @@ TEST_P(KeptAdBreakTest, AnAdBreakLeftOpenIsPaidOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuitOrKill, KeptAdBreakTest, testing::Values("restart", "kill"));
+
+// A copy of the game's data in which an interstitial may show from the start of play: with no wait after a start and
+// no lengthening of the interval by the player's habits.
+class TimelyInterstitialData {
+ protected:
+  EngineOptions Options() const {
+    EngineOptions options = TestOptions();
+    std::filesystem::copy(options.dataDir, data.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = data.Path() / "SDKBundle/Settings.json";
+    nlohmann::json settings = nlohmann::json::parse(std::ifstream(file));
+    settings["enableOpenIntervalTime"] = false;
+    settings["enableAndroidAdBehaviorScoreTiering"] = false;
+    std::ofstream(file) << settings.dump();
+    options.dataDir = data.Path();
+    return options;
+  }
+
+ private:
+  TempDir data;
+};
+
+class KeptChestAdvertTest : protected TimelyInterstitialData, public KeptProgressTest {
+ protected:
+  KeptChestAdvertTest() : KeptProgressTest(Options()) {}
+
+  std::string Interstitials() { return Run("saved PLAYER_INTERSTITIAL_AD_COUNT"); }
+  // Starts again with a free manager chest due and the sign-in window closed.
+  void StartWithFreeManagerChest() { Run("set FreeMgrChestLastDate \"1\"\n restart\n close SignWindow\n wait 0.5"); }
+};
+
+TEST_F(KeptChestAdvertTest, AFreeManagerChestShownAgainAfterAKillAsksForNoAdvertWhenItCloses) {
+  StartPastTutorial({"MgrTutorialID 3"});
+  // A free manager chest asks for an advert as it closes.
+  StartWithFreeManagerChest();
+  const std::string before = Interstitials();
+  Run("tap BtnChest\n wait 0.5");
+  TapThroughChest();
+  EXPECT_TRUE(IsShown("HouseAdCard"));
+  const std::string once = Interstitials();
+  EXPECT_NE(once, before);
+
+  // Shown again after a kill, it does not.
+  StartWithFreeManagerChest();
+  Run("tap BtnChest\n wait 0.5\n kill\n close SignWindow\n wait 0.5");
+  ASSERT_TRUE(IsOpen("ChestWindow"));
+  TapThroughChest();
+  Run("wait 1");
+  EXPECT_FALSE(IsShown("HouseAdCard"));
+  EXPECT_EQ(Interstitials(), once);
+}
 
 }  // namespace
 }  // namespace pebblor

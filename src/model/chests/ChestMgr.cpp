@@ -114,7 +114,7 @@ void ChestMgr::ShowUnfinishedChest() {
   lines.erase(lines.begin());
   std::optional<std::vector<ChestRewardData>> rewards = ReadShownRewards(lines);
   if (!chest || !rewards) return ForgetShownChest();
-  Screens::Instance().OpenChestWindow(*chest, *std::move(rewards));
+  Screens::Instance().OpenChestWindow(*chest, *std::move(rewards), ChestShowing::Again);
 }
 
 void ChestMgr::CheckTime() {
