@@ -35,6 +35,7 @@ class Screens {
   virtual void OpenChestShop() = 0;
   virtual void OpenTimeWarpShop() = 0;
   virtual void OpenSignWindow() = 0;
+  virtual bool IsSignWindowOpen() const = 0;
   virtual void OpenRateWindow() = 0;
   // The bonus that is offered before an interstitial advert.
   virtual void OpenInterADWindow() = 0;

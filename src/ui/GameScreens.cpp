@@ -31,6 +31,8 @@ void GameScreens::OpenTimeWarpShop() { ShopWindow::OpenWindow(ShopPageType::Time
 
 void GameScreens::OpenSignWindow() { SignWindow::Open(); }
 
+bool GameScreens::IsSignWindowOpen() const { return WindowMgr::Instance().IsOpen(ClassName<SignWindow>()); }
+
 void GameScreens::OpenRateWindow() { RateWindow::Open(); }
 
 void GameScreens::OpenInterADWindow() { InterADWindow::Open(); }

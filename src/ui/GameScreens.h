@@ -17,6 +17,7 @@ class GameScreens : public Screens {
   void OpenChestShop() override;
   void OpenTimeWarpShop() override;
   void OpenSignWindow() override;
+  bool IsSignWindowOpen() const override;
   void OpenRateWindow() override;
   void OpenInterADWindow() override;
   bool IsInterADWindowActive() const override;

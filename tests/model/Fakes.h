@@ -72,6 +72,7 @@ class FakeScreens : public Screens, Recorder {
   void OpenChestShop() override { Record("OpenChestShop"); }
   void OpenTimeWarpShop() override { Record("OpenTimeWarpShop"); }
   void OpenSignWindow() override { Record("OpenSignWindow"); }
+  bool IsSignWindowOpen() const override { return false; }
   void OpenRateWindow() override { Record("OpenRateWindow"); }
   void OpenInterADWindow() override { Record("OpenInterADWindow"); }
   bool IsInterADWindowActive() const override { return false; }

@@ -87,7 +87,7 @@ class KeptProgressTest : public GameTest {
   }
 };
 
-TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
+TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGaveAndShowsAgainAfterTheSignIn) {
   StartPastTutorial({"MgrTutorialID 3", "1_MachineAreaLv 5", "2_ChestCount 1"});
   // What the game held is gone with the kill: only numbers are kept.
   const ChestInfo& chest = *ChestMgr::Instance().GetChestInfo(ChestRarity::Rare);
@@ -104,7 +104,11 @@ TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
   EXPECT_EQ(PiecesEverGiven(), pieces);
   EXPECT_GE(Gold(), gold + cash);
 
-  // The chest is shown again, and showing it gives nothing more.
+  // The day's sign-in comes first. Then the chest is shown again, and showing it gives nothing more.
+  ASSERT_TRUE(IsOpen("SignWindow"));
+  EXPECT_FALSE(IsOpen("ChestWindow"));
+  Run("tap Btn_Sign\n wait 1");
+  EXPECT_FALSE(IsOpen("SignWindow"));
   ASSERT_TRUE(IsOpen("ChestWindow"));
   EXPECT_EQ(Run("text imgIcon/tip/Text"), shown);
   const double goldShown = Gold();
