@@ -30,11 +30,12 @@ class Screens {
   virtual void OpenOfflineWindow() = 0;
 
   // The rewards have been granted; the window shows them one by one.
-  virtual void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) = 0;
+  virtual void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards, ChestShowing showing) = 0;
   // The shop, scrolled to those goods.
   virtual void OpenChestShop() = 0;
   virtual void OpenTimeWarpShop() = 0;
   virtual void OpenSignWindow() = 0;
+  virtual bool IsSignWindowOpen() const = 0;
   virtual void OpenRateWindow() = 0;
   // The bonus that is offered before an interstitial advert.
   virtual void OpenInterADWindow() = 0;

@@ -21,8 +21,8 @@ void GameScreens::CloseUpgradeWindow(AreaType area) { BaseUpgradeWindow::Close(a
 
 void GameScreens::OpenOfflineWindow() { OfflineWindow::OpenWindow(); }
 
-void GameScreens::OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) {
-  ChestWindow::OpenWindow(chest, std::move(rewards));
+void GameScreens::OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards, ChestShowing showing) {
+  ChestWindow::OpenWindow(chest, std::move(rewards), showing);
 }
 
 void GameScreens::OpenChestShop() { ShopWindow::OpenWindow(ShopPageType::Chest); }
@@ -30,6 +30,8 @@ void GameScreens::OpenChestShop() { ShopWindow::OpenWindow(ShopPageType::Chest);
 void GameScreens::OpenTimeWarpShop() { ShopWindow::OpenWindow(ShopPageType::TimeWarp); }
 
 void GameScreens::OpenSignWindow() { SignWindow::Open(); }
+
+bool GameScreens::IsSignWindowOpen() const { return WindowMgr::Instance().IsOpen(ClassName<SignWindow>()); }
 
 void GameScreens::OpenRateWindow() { RateWindow::Open(); }
 

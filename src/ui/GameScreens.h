@@ -13,10 +13,11 @@ class GameScreens : public Screens {
   void CloseUpgradeWindow(AreaType area) override;
   void OpenOfflineWindow() override;
 
-  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) override;
+  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards, ChestShowing showing) override;
   void OpenChestShop() override;
   void OpenTimeWarpShop() override;
   void OpenSignWindow() override;
+  bool IsSignWindowOpen() const override;
   void OpenRateWindow() override;
   void OpenInterADWindow() override;
   bool IsInterADWindowActive() const override;

@@ -66,12 +66,13 @@ class FakeScreens : public Screens, Recorder {
   void CloseGuideWindow() override { Record("CloseGuideWindow"); }
   void OpenBattleWindow() override { Record("OpenBattleWindow"); }
   void ShowTipWith(std::string_view text, std::string_view value) override { Record("ShowTip {} {}", text, value); }
-  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards) override {
+  void OpenChestWindow(const RefChest& chest, std::vector<ChestRewardData> rewards, ChestShowing /*showing*/) override {
     Record("OpenChestWindow {} {}", EnumName(chest.chestRarity), rewards.at(0).rewardID);
   }
   void OpenChestShop() override { Record("OpenChestShop"); }
   void OpenTimeWarpShop() override { Record("OpenTimeWarpShop"); }
   void OpenSignWindow() override { Record("OpenSignWindow"); }
+  bool IsSignWindowOpen() const override { return false; }
   void OpenRateWindow() override { Record("OpenRateWindow"); }
   void OpenInterADWindow() override { Record("OpenInterADWindow"); }
   bool IsInterADWindowActive() const override { return false; }

@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "model/areas/autoarea/AutoAreaMgr.h"
 #include "model/areas/machine/MachineMgr.h"
@@ -50,6 +54,8 @@ void PrintTo(const Flow& flow, std::ostream* out) {
 
 class KeptProgressTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   static double Gold() { return CurrencyMgr::Instance().GetCoin(); }
   static double Diamonds() { return CurrencyMgr::Instance().Diamond(); }
 
@@ -57,6 +63,15 @@ class KeptProgressTest : public GameTest {
   void StartBusySite() {
     StartPastTutorial({"MgrTutorialID 3", "1_MachineAreaLv 5", "1_AutoAreaUnlock 1", "1_AutoAreaSandCount 100.0",
                        "1_MiningFactoryUnlock 1"});
+  }
+
+  // Taps until the chest window has closed, past the cards that it shows for the first time.
+  void TapThroughChest() {
+    for (int tap = 0; tap < 8 && IsOpen("ChestWindow"); ++tap) {
+      Run("tap Win_ChestWindow/btnClose\n wait 3");
+      if (IsOpen("ManagerShowWindow")) Run("tap Btn_great\n wait 0.5");
+    }
+    EXPECT_FALSE(IsOpen("ChestWindow"));
   }
 
   // Every piece that the cards have ever taken: the one that unlocked each, those spent on levels, and those held.
@@ -72,7 +87,7 @@ class KeptProgressTest : public GameTest {
   }
 };
 
-TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
+TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGaveAndShowsAgainAfterTheSignIn) {
   StartPastTutorial({"MgrTutorialID 3", "1_MachineAreaLv 5", "2_ChestCount 1"});
   // What the game held is gone with the kill: only numbers are kept.
   const ChestInfo& chest = *ChestMgr::Instance().GetChestInfo(ChestRarity::Rare);
@@ -89,15 +104,15 @@ TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGave) {
   EXPECT_EQ(PiecesEverGiven(), pieces);
   EXPECT_GE(Gold(), gold + cash);
 
-  // The chest is shown again, and showing it gives nothing more.
+  // The day's sign-in comes first. Then the chest is shown again, and showing it gives nothing more.
+  ASSERT_TRUE(IsOpen("SignWindow"));
+  EXPECT_FALSE(IsOpen("ChestWindow"));
+  Run("tap Btn_Sign\n wait 1");
+  EXPECT_FALSE(IsOpen("SignWindow"));
   ASSERT_TRUE(IsOpen("ChestWindow"));
   EXPECT_EQ(Run("text imgIcon/tip/Text"), shown);
   const double goldShown = Gold();
-  for (int tap = 0; tap < 8 && IsOpen("ChestWindow"); ++tap) {
-    Run("tap Win_ChestWindow/btnClose\n wait 3");
-    if (IsOpen("ManagerShowWindow")) Run("tap Btn_great\n wait 0.5");
-  }
-  EXPECT_FALSE(IsOpen("ChestWindow"));
+  TapThroughChest();
   EXPECT_EQ(PiecesEverGiven(), pieces);
   EXPECT_LT(Gold(), goldShown + cash);
   Run("kill");
@@ -142,6 +157,72 @@ TEST_F(KeptProgressTest, AnAdBreakThatFallsDuringAChangeOfWorldIsPaidOnce) {
   ASSERT_TRUE(WaitUntil([] { return IsOpen("BattleWindow"); }, 10));
   Run("wait 10");
   EXPECT_EQ(Diamonds(), diamonds + 1);
+}
+
+class KeptAdBreakTest : public KeptProgressTest, public testing::WithParamInterface<std::string_view> {};
+
+// The gift of the Ad break is owed once it shows, and a stop of the game while it shows neither loses it nor pays it
+// twice.
+TEST_P(KeptAdBreakTest, AnAdBreakLeftOpenIsPaidOnce) {
+  StartPastTutorial();
+  ASSERT_TRUE(WaitUntil([] { return IsOpen("InterADWindow"); }, 200));
+  const double diamonds = Diamonds();
+  Run(GetParam());
+  EXPECT_EQ(Diamonds(), diamonds + 1);
+  Run("restart");
+  EXPECT_EQ(Diamonds(), diamonds + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrKill, KeptAdBreakTest, testing::Values("restart", "kill"));
+
+// A copy of the game's data in which an interstitial may show from the start of play: with no wait after a start and
+// no lengthening of the interval by the player's habits.
+class TimelyInterstitialData {
+ protected:
+  EngineOptions Options() const {
+    EngineOptions options = TestOptions();
+    std::filesystem::copy(options.dataDir, data.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = data.Path() / "SDKBundle/Settings.json";
+    nlohmann::json settings = nlohmann::json::parse(std::ifstream(file));
+    settings["enableOpenIntervalTime"] = false;
+    settings["enableAndroidAdBehaviorScoreTiering"] = false;
+    std::ofstream(file) << settings.dump();
+    options.dataDir = data.Path();
+    return options;
+  }
+
+ private:
+  TempDir data;
+};
+
+class KeptChestAdvertTest : protected TimelyInterstitialData, public KeptProgressTest {
+ protected:
+  KeptChestAdvertTest() : KeptProgressTest(Options()) {}
+
+  std::string Interstitials() { return Run("saved PLAYER_INTERSTITIAL_AD_COUNT"); }
+  // Starts again with a free manager chest due and the sign-in window closed.
+  void StartWithFreeManagerChest() { Run("set FreeMgrChestLastDate \"1\"\n restart\n close SignWindow\n wait 0.5"); }
+};
+
+TEST_F(KeptChestAdvertTest, AFreeManagerChestShownAgainAfterAKillAsksForNoAdvertWhenItCloses) {
+  StartPastTutorial({"MgrTutorialID 3"});
+  // A free manager chest asks for an advert as it closes.
+  StartWithFreeManagerChest();
+  const std::string before = Interstitials();
+  Run("tap BtnChest\n wait 0.5");
+  TapThroughChest();
+  EXPECT_TRUE(IsShown("HouseAdCard"));
+  const std::string once = Interstitials();
+  EXPECT_NE(once, before);
+
+  // Shown again after a kill, it does not.
+  StartWithFreeManagerChest();
+  Run("tap BtnChest\n wait 0.5\n kill\n close SignWindow\n wait 0.5");
+  ASSERT_TRUE(IsOpen("ChestWindow"));
+  TapThroughChest();
+  Run("wait 1");
+  EXPECT_FALSE(IsShown("HouseAdCard"));
+  EXPECT_EQ(Interstitials(), once);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "model/SavedLimits.h"
 #include "model/Screens.h"
 #include "model/ads/NoAdsMgr.h"
+#include "model/areas/machine/MachineMgr.h"
+#include "model/currency/CurrencyMgr.h"
 #include "model/tutorial/TutorialMgr.h"
 #include "services/SDKBundle.h"
 #include "services/ads/AdManager.h"
@@ -32,6 +34,8 @@ void RunOnce(Action& callback) {
 void QelAdMgr::Init() {
   m_removeADType = LoadEnum<RemoveADType>("REMOVE_AD_KEY");
   m_upgradeTimes = LoadCount("UPGRADE_TIMES");
+  m_breakGiftCash.Load("AdBreakGiftCash", kNoBreakGift);
+  PayBreakGift();
   AdsHandler& handler = AdsHandler::Instance();
   m_advertEvents += handler.OnInterCloseEvent.Connect([this] { OnInterClose(); });
   m_advertEvents += handler.OnBannerLoadEvent.Connect([this] { OnBannerLoadEvent(); });
@@ -83,6 +87,20 @@ void QelAdMgr::ShowInterstitialAD(Action doneCallBack) {
   if (AdsRemoved()) return;
   m_interADDoneCallback = std::move(doneCallBack);
   AdManager::Instance().ShowInterstitialAD();
+}
+
+double QelAdMgr::OweBreakGift() {
+  m_breakGiftCash = MachineMgr::Instance().GetSecondIncome() * kBreakCashTime;
+  return m_breakGiftCash;
+}
+
+bool QelAdMgr::PayBreakGift() {
+  const double cash = m_breakGiftCash;
+  if (cash < 0) return false;
+  m_breakGiftCash = kNoBreakGift;
+  CurrencyMgr::Instance().AddCoin(cash);
+  CurrencyMgr::Instance().AddDiamond(kBreakDiamonds);
+  return true;
 }
 
 void QelAdMgr::UpdateInterTimer() {

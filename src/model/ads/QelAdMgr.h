@@ -30,6 +30,16 @@ class QelAdMgr : public Singleton<QelAdMgr> {
   // `doneCallBack` runs after the next interstitial closes; never while adverts are removed.
   void ShowInterstitialAD(Action doneCallBack = nullptr);
 
+  // The gift of an advert break: gold of kBreakCashTime seconds of income, and kBreakDiamonds. It is owed from the
+  // moment the break is shown until it is paid, and is kept in the save meanwhile, so that a game stopped in between
+  // pays it when it starts again.
+  static constexpr double kBreakCashTime = 30;
+  static constexpr int kBreakDiamonds = 1;
+  // Returns the gold owed.
+  double OweBreakGift();
+  // False when nothing is owed.
+  bool PayBreakGift();
+
   // In canvas units; 0 while there is no banner. OnBannerShow announces a change.
   float GetBannerHeight() const;
 
@@ -42,6 +52,7 @@ class QelAdMgr : public Singleton<QelAdMgr> {
 
  private:
   static constexpr float kCheckBannerTime = 5;
+  static constexpr double kNoBreakGift = -1;
 
   bool AdsRemoved() const { return GetRemoveADType() != RemoveADType::None; }
   bool TryWaiveAdvert();
@@ -60,6 +71,8 @@ class QelAdMgr : public Singleton<QelAdMgr> {
 
   Saved<RemoveADType> m_removeADType;
   Saved<int> m_upgradeTimes;
+  // Gold of the break gift that is owed, or kNoBreakGift.
+  Saved<double> m_breakGiftCash;
 
   std::string m_lastADType;
   Action m_rewardDoneCallBack;

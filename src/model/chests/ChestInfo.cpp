@@ -104,7 +104,7 @@ void ChestInfo::OpenChest(bool isFree) {
   }
   std::vector<ChestRewardData> rewards = GetRewardList();
   GrantRewards(rewards);
-  Screens::Instance().OpenChestWindow(Ref(), rewards);
+  Screens::Instance().OpenChestWindow(Ref(), rewards, ChestShowing::First);
   ChestMgr::Instance().KeepShownChest(Ref(), rewards);
   Send::SendMsg(SendType::MissionValueAdd, MissionType::OpenChest, 1.0, 0);
 

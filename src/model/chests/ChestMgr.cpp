@@ -107,14 +107,20 @@ void ChestMgr::ForgetShownChest() {
 }
 
 void ChestMgr::ShowUnfinishedChest() {
+  m_waitForSignIn.Clear();
   if (m_shownChest.Get().empty()) return;
+  if (Screens::Instance().IsSignWindowOpen()) {
+    return m_waitForSignIn.Add(SendType::OpenWindowChange, [this] {
+      if (!Screens::Instance().IsSignWindowOpen()) ShowUnfinishedChest();
+    });
+  }
   std::vector<std::string_view> lines = Split(m_shownChest.Get(), ';');
   const std::optional<int> index = ParseInt(lines.front());
   const RefChest* chest = index ? RefChest::Find(*index) : nullptr;
   lines.erase(lines.begin());
   std::optional<std::vector<ChestRewardData>> rewards = ReadShownRewards(lines);
   if (!chest || !rewards) return ForgetShownChest();
-  Screens::Instance().OpenChestWindow(*chest, *std::move(rewards));
+  Screens::Instance().OpenChestWindow(*chest, *std::move(rewards), ChestShowing::Again);
 }
 
 void ChestMgr::CheckTime() {

@@ -7,6 +7,7 @@
 #include <tsl/ordered_map.h>
 
 #include "framework/Singleton.h"
+#include "framework/bus/Send.h"
 #include "model/chests/ChestInfo.h"
 
 namespace pebblor {
@@ -38,6 +39,7 @@ class ChestMgr : public Singleton<ChestMgr> {
   // again when it starts.
   void KeepShownChest(const RefChest& chest, const std::vector<ChestRewardData>& rewards);
   void ForgetShownChest();
+  // The day's sign-in goes first: while its window is open, the chest waits for it to close.
   void ShowUnfinishedChest();
 
  private:
@@ -50,6 +52,7 @@ class ChestMgr : public Singleton<ChestMgr> {
   Saved<std::int64_t> m_lastDate;
   Saved<std::int64_t> m_freeMgrChestLastDate;
   Saved<std::string> m_shownChest;
+  Listeners m_waitForSignIn;
 };
 
 }  // namespace pebblor

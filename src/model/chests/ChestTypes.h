@@ -9,6 +9,9 @@ BOOST_DESCRIBE_ENUM(ChestRarity, Free, Rare, Epic, Legendary, FreeMgr)
 
 enum class ChestRewardType { Manager, Cash };
 
+// Whether the window shows a chest as it is opened, or again, at a start after the game stopped while it showed.
+enum class ChestShowing { First, Again };
+
 // One thing that came out of a chest.
 struct ChestRewardData {
   ChestRewardType rewardType = ChestRewardType::Manager;

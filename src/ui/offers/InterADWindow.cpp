@@ -1,11 +1,7 @@
 #include "ui/offers/InterADWindow.h"
 
-#include <utility>
-
 #include "framework/AcNumMgr.h"
 #include "model/ads/QelAdMgr.h"
-#include "model/areas/machine/MachineMgr.h"
-#include "model/currency/CurrencyMgr.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,9 +11,6 @@ namespace pebblor {
 
 namespace {
 
-// Seconds of income.
-constexpr double kCashRewardTime = 30;
-constexpr int kDiamondReward = 1;
 constexpr float kCountdownTime = 3;
 
 }  // namespace
@@ -30,12 +23,10 @@ void InterADWindow::InitCtrl() {
 }
 
 void InterADWindow::OnPreOpen() {
-  m_collected = false;
   m_curTime = 0;
   m_imgCloseFill->SetFillAmount(0);
-  m_cashReward = MachineMgr::Instance().GetSecondIncome() * kCashRewardTime;
-  m_txtCash->SetText("+" + AcNumMgr::ACNum(m_cashReward));
-  m_txtDiamond->SetText("+" + FormatNumber(kDiamondReward));
+  m_txtCash->SetText("+" + AcNumMgr::ACNum(QelAdMgr::Instance().OweBreakGift()));
+  m_txtDiamond->SetText("+" + FormatNumber(QelAdMgr::kBreakDiamonds));
 }
 
 void InterADWindow::OnUpdate() {
@@ -45,13 +36,13 @@ void InterADWindow::OnUpdate() {
   if (m_curTime >= kCountdownTime) CloseWindow();
 }
 
+void InterADWindow::OnQuit() { QelAdMgr::Instance().PayBreakGift(); }
+
 void InterADWindow::Collect() {
-  if (std::exchange(m_collected, true)) return;
-  CurrencyMgr::Instance().AddCoin(m_cashReward);
-  CurrencyMgr::Instance().AddDiamond(kDiamondReward);
+  if (!QelAdMgr::Instance().PayBreakGift()) return;
   QelAdMgr::Instance().ShowInterstitialAD([this] {
     FlyToWallet(CurrencyType::Cash, m_txtCash->GetNode(), kCoinIcons);
-    FlyToWallet(CurrencyType::Diamond, m_txtDiamond->GetNode(), kDiamondReward);
+    FlyToWallet(CurrencyType::Diamond, m_txtDiamond->GetNode(), QelAdMgr::kBreakDiamonds);
   });
 }
 

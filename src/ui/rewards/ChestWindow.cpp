@@ -28,11 +28,12 @@ ManagerCardInfo* CardOf(const ChestRewardData& reward) {
 
 }  // namespace
 
-void ChestWindow::OpenWindow(const RefChest& refChest, std::vector<ChestRewardData> rewards) {
+void ChestWindow::OpenWindow(const RefChest& refChest, std::vector<ChestRewardData> rewards, ChestShowing showing) {
   ChestWindow& window = Instance();
   // A chest that is still being shown makes way.
   window.CloseWindow();
   window.m_curRefChest = &refChest;
+  window.m_advertAtClose = refChest.chestRarity == ChestRarity::FreeMgr && showing == ChestShowing::First;
   window.m_rewardList = std::move(rewards);
   Open();
 }
@@ -82,7 +83,7 @@ void ChestWindow::OnWindowClick() {
   SoundMgr::PlayClick();
   if (m_showCount > RewardCount()) {
     CloseWindow();
-    if (m_curRefChest->chestRarity == ChestRarity::FreeMgr) QelAdMgr::Instance().ShowInterstitialAD();
+    if (m_advertAtClose) QelAdMgr::Instance().ShowInterstitialAD();
     return;
   }
   m_showCount < RewardCount() ? Reveal(m_rewardList[m_showCount]) : ShowSummary();

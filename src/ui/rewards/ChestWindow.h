@@ -18,7 +18,9 @@ struct RefChest;
 // open shows it again at the next start.
 class ChestWindow : public BaseWindowWrapper<ChestWindow> {
  public:
-  static void OpenWindow(const RefChest& refChest, std::vector<ChestRewardData> rewards);
+  // A free manager chest asks for an interstitial advert when it closes, but not when it is shown again.
+  static void OpenWindow(const RefChest& refChest, std::vector<ChestRewardData> rewards,
+                         ChestShowing showing = ChestShowing::First);
 
  private:
   void InitCtrl() override;
@@ -50,6 +52,7 @@ class ChestWindow : public BaseWindowWrapper<ChestWindow> {
   Tween m_popIn;
 
   const RefChest* m_curRefChest = nullptr;
+  bool m_advertAtClose = false;
   std::vector<ChestRewardData> m_rewardList;
   // Steps taken: one for each reward, then one for the summary.
   int m_showCount = 0;
