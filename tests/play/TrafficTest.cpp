@@ -238,28 +238,47 @@ TEST_P(PitTruckTest, TrucksTakeTurnsOnTheHaulRoad) {
     return truck.state == static_cast<int>(TruckState::FindExcavator) ||
            truck.state == static_cast<int>(TruckState::ToTransport);
   };
-  // Those at an excavator stand beside its lane, where another may pass on its way further in.
-  const auto atExcavator = [](const Vehicle& truck) {
-    return truck.state == static_cast<int>(TruckState::ToExcavator) ||
+  // One that backs up to its excavator, or pulls away from it first, does so only into a clear lane. One that stands
+  // at its excavator, or in the lane beside it until it may back up, may be passed as closely as two trucks pass each
+  // other in a lane.
+  constexpr float kPassing = 0.05f;
+  std::map<const Node*, Vec3> lastPlace;
+  std::map<const Node*, bool> moved;
+  const auto standsAtExcavator = [&moved](const Vehicle& truck) {
+    return (truck.state == static_cast<int>(TruckState::ToExcavator) && !moved[truck.node]) ||
            truck.state == static_cast<int>(TruckState::Loading);
+  };
+  const auto backsUp = [&moved](const Vehicle& truck) {
+    return truck.state == static_cast<int>(TruckState::ToExcavator) && moved[truck.node];
   };
   // None is held for good: loads keep coming to the transport road.
   std::map<const Node*, int> lastState;
   int loads = 0;
+  int backUps = 0;
   ExpectApart(
       [&] {
         const std::vector<Vehicle> trucks = Trucks();
         for (const Vehicle& truck : trucks) {
           int& last = lastState[truck.node];
           loads += last == static_cast<int>(TruckState::ToTransport) && truck.state != last;
+          backUps += last == static_cast<int>(TruckState::ToExcavator) && truck.state != last;
           last = truck.state;
+          const Vec3 place = truck.node->Position();
+          moved[truck.node] = lastPlace.contains(truck.node) && place != lastPlace[truck.node];
+          lastPlace[truck.node] = place;
         }
-        return CountOverlaps(trucks, trucks, [&](const Vehicle& one, const Vehicle& other) {
-          return (onTheWay(one) || onTheWay(other)) && !atExcavator(one) && !atExcavator(other);
-        });
+        const auto moving = [&](const Vehicle& one, const Vehicle& other) {
+          return (onTheWay(one) || onTheWay(other) || backsUp(one) || backsUp(other)) && !standsAtExcavator(one) &&
+                 !standsAtExcavator(other);
+        };
+        const auto passing = [&](const Vehicle& one, const Vehicle& other) {
+          return standsAtExcavator(one) != standsAtExcavator(other);
+        };
+        return CountOverlaps(trucks, trucks, moving) + CountOverlaps(trucks, trucks, passing, kPassing);
       },
       300);
   EXPECT_GE(loads, 40);
+  EXPECT_GE(backUps, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, PitTruckTest, testing::Values(1, 3));

@@ -422,8 +422,7 @@ bool TruckView::NearBackingTruck() const {
   TurnedRect room = Body();
   room.half += kBackUpRoom;
   return std::ranges::any_of(m_ctrlView->Trucks(), [this, &room](const TruckView* other) {
-    return other != this && other->m_state == TruckState::ToExcavator && other->m_backingUp &&
-           room.Overlaps(other->Body());
+    return other != this && other->m_state == TruckState::ToExcavator && room.Overlaps(other->Body());
   });
 }
 
@@ -461,7 +460,8 @@ void TruckView::UpdateLoading() {
   const float progress = Progress(m_curLoadingTime, m_maxLoadingTime);
   m_targetExcavator->SetUnloadProgress(progress);
   m_sand.Show(GetProgress() * progress);
-  // Loaded, it waits for one that backs up beside it, or drives by.
+  // Loaded, it waits for one that backs up beside it or is about to, as that one pulls away towards it, and for one
+  // that drives by.
   if (progress < 1 || NearBackingTruck() || !RoomToBackUp((m_curLoadingTime - m_maxLoadingTime) < kLongestGiveWay)) {
     return;
   }
