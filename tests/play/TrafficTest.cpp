@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,48 +25,21 @@ namespace pebblor {
 namespace {
 
 // What a vehicle covers of the ground: a rectangle that turns with it.
-struct Footprint {
-  const Node* vehicle;
-  Vec2 center;
-  std::array<Vec2, 2> axes;
-  Vec2 half;
+TurnedRect Footprint(Node& vehicle) {
+  const Bounds local = MeshBounds(vehicle, true);
+  const Vec3 middle = vehicle.ToWorld(local.Center());
+  const Vec3 across = vehicle.ToWorld(local.Center() + Vec3(1, 0, 0)) - middle;
+  const Vec3 along = vehicle.ToWorld(local.Center() + Vec3(0, 0, 1)) - middle;
+  const Vec3 size = local.Size();
+  const float acrossScale = glm::length(Vec2(across.x, across.z));
+  const float alongScale = glm::length(Vec2(along.x, along.z));
+  return {{middle.x, middle.z},
+          alongScale > 0 ? Vec2(along.x, along.z) / alongScale : Vec2(0, 1),
+          {size.x * acrossScale / 2, size.z * alongScale / 2}};
+}
 
-  // Touching is allowed: rectangles that share no more than this much are apart.
-  static constexpr float kTouch = 0.02f;
-
-  static Footprint Of(Node& vehicle) {
-    const Bounds local = MeshBounds(vehicle, true);
-    const Vec3 middle = vehicle.ToWorld(local.Center());
-    const Vec3 across = vehicle.ToWorld(local.Center() + Vec3(1, 0, 0)) - middle;
-    const Vec3 along = vehicle.ToWorld(local.Center() + Vec3(0, 0, 1)) - middle;
-    const Vec3 size = local.Size();
-    const float acrossScale = glm::length(Vec2(across.x, across.z));
-    const float alongScale = glm::length(Vec2(along.x, along.z));
-    return {&vehicle,
-            {middle.x, middle.z},
-            {acrossScale > 0 ? Vec2(across.x, across.z) / acrossScale : Vec2(1, 0),
-             alongScale > 0 ? Vec2(along.x, along.z) / alongScale : Vec2(0, 1)},
-            {size.x * acrossScale / 2, size.z * alongScale / 2}};
-  }
-
-  float Reach(Vec2 axis) const {
-    return half.x * std::abs(glm::dot(axes[0], axis)) + half.y * std::abs(glm::dot(axes[1], axis));
-  }
-
-  // How far the two reach into each other, at the least; 0 or less when they are apart.
-  float Depth(const Footprint& other) const {
-    float depth = FLT_MAX;
-    for (const auto* shape : {this, &other}) {
-      for (const Vec2 axis : shape->axes) {
-        const float apart = std::abs(glm::dot(other.center - center, axis));
-        depth = std::min(depth, Reach(axis) + other.Reach(axis) - apart);
-      }
-    }
-    return depth;
-  }
-
-  bool Overlaps(const Footprint& other, float touch = kTouch) const { return Depth(other) > touch; }
-};
+// Touching is allowed: footprints that share no more than this much are apart.
+constexpr float kTouch = 0.02f;
 
 // A vehicle in view, and what the failure calls it.
 struct Vehicle {
@@ -106,16 +78,16 @@ std::vector<Vehicle> Forklifts() { return Fleet(MachineCtrl::Instance().CtrlView
 // their places.
 template <class Pair>
 int CountOverlaps(const std::vector<Vehicle>& ones, const std::vector<Vehicle>& others, const Pair& pair,
-                  float touch = Footprint::kTouch) {
+                  float touch = kTouch) {
   int overlaps = 0;
   for (const Vehicle& one : ones) {
     for (const Vehicle& other : others) {
       // Within one group each pair is looked at once.
       if (&ones == &others && &other <= &one) continue;
       if (!pair(one, other)) continue;
-      const Footprint a = Footprint::Of(*one.node);
-      const Footprint b = Footprint::Of(*other.node);
-      if (!a.Overlaps(b, touch)) continue;
+      const TurnedRect a = Footprint(*one.node);
+      const TurnedRect b = Footprint(*other.node);
+      if (a.Depth(b) <= touch) continue;
       ++overlaps;
       ADD_FAILURE() << one.name << " and " << other.name << " overlap by " << a.Depth(b) << " at " << a.center.x << ", "
                     << a.center.y << " and " << b.center.x << ", " << b.center.y;
@@ -124,8 +96,7 @@ int CountOverlaps(const std::vector<Vehicle>& ones, const std::vector<Vehicle>& 
   return overlaps;
 }
 
-int CountOverlaps(const std::vector<Vehicle>& ones, const std::vector<Vehicle>& others,
-                  float touch = Footprint::kTouch) {
+int CountOverlaps(const std::vector<Vehicle>& ones, const std::vector<Vehicle>& others, float touch = kTouch) {
   return CountOverlaps(
       ones, others, [](const Vehicle&, const Vehicle&) { return true; }, touch);
 }
@@ -267,28 +238,47 @@ TEST_P(PitTruckTest, TrucksTakeTurnsOnTheHaulRoad) {
     return truck.state == static_cast<int>(TruckState::FindExcavator) ||
            truck.state == static_cast<int>(TruckState::ToTransport);
   };
-  // Those at an excavator stand beside its lane, where another may pass on its way further in.
-  const auto atExcavator = [](const Vehicle& truck) {
-    return truck.state == static_cast<int>(TruckState::ToExcavator) ||
+  // One that backs up to its excavator, or pulls away from it first, does so only into a clear lane. One that stands
+  // at its excavator, or in the lane beside it until it may back up, may be passed as closely as two trucks pass each
+  // other in a lane.
+  constexpr float kPassing = 0.05f;
+  std::map<const Node*, Vec3> lastPlace;
+  std::map<const Node*, bool> moved;
+  const auto standsAtExcavator = [&moved](const Vehicle& truck) {
+    return (truck.state == static_cast<int>(TruckState::ToExcavator) && !moved[truck.node]) ||
            truck.state == static_cast<int>(TruckState::Loading);
+  };
+  const auto backsUp = [&moved](const Vehicle& truck) {
+    return truck.state == static_cast<int>(TruckState::ToExcavator) && moved[truck.node];
   };
   // None is held for good: loads keep coming to the transport road.
   std::map<const Node*, int> lastState;
   int loads = 0;
+  int backUps = 0;
   ExpectApart(
       [&] {
         const std::vector<Vehicle> trucks = Trucks();
         for (const Vehicle& truck : trucks) {
           int& last = lastState[truck.node];
           loads += last == static_cast<int>(TruckState::ToTransport) && truck.state != last;
+          backUps += last == static_cast<int>(TruckState::ToExcavator) && truck.state != last;
           last = truck.state;
+          const Vec3 place = truck.node->Position();
+          moved[truck.node] = lastPlace.contains(truck.node) && place != lastPlace[truck.node];
+          lastPlace[truck.node] = place;
         }
-        return CountOverlaps(trucks, trucks, [&](const Vehicle& one, const Vehicle& other) {
-          return (onTheWay(one) || onTheWay(other)) && !atExcavator(one) && !atExcavator(other);
-        });
+        const auto moving = [&](const Vehicle& one, const Vehicle& other) {
+          return (onTheWay(one) || onTheWay(other) || backsUp(one) || backsUp(other)) && !standsAtExcavator(one) &&
+                 !standsAtExcavator(other);
+        };
+        const auto passing = [&](const Vehicle& one, const Vehicle& other) {
+          return standsAtExcavator(one) != standsAtExcavator(other);
+        };
+        return CountOverlaps(trucks, trucks, moving) + CountOverlaps(trucks, trucks, passing, kPassing);
       },
       300);
   EXPECT_GE(loads, 40);
+  EXPECT_GE(backUps, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, PitTruckTest, testing::Values(1, 3));

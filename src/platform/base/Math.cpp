@@ -67,4 +67,16 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
   return target + next;
 }
 
+float TurnedRect::Reach(Vec2 direction) const {
+  return half.x * std::abs(glm::dot(Across(), direction)) + half.y * std::abs(glm::dot(along, direction));
+}
+
+float TurnedRect::Depth(const TurnedRect& other) const {
+  float depth = std::numeric_limits<float>::max();
+  for (const Vec2 axis : {Across(), along, other.Across(), other.along}) {
+    depth = std::min(depth, Reach(axis) + other.Reach(axis) - std::abs(glm::dot(other.center - center, axis)));
+  }
+  return depth;
+}
+
 }  // namespace pebblor

@@ -27,6 +27,21 @@ struct Rect {
   bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
 };
 
+// A rectangle that may be turned: its middle, the unit direction of its length, and half its width and its length.
+struct TurnedRect {
+  Vec2 center{0};
+  Vec2 along{0, 1};
+  Vec2 half{0};
+
+  // A quarter turn clockwise from `along`, when y is drawn upwards.
+  Vec2 Across() const { return {along.y, -along.x}; }
+  // From its middle to its edge, measured along a unit direction.
+  float Reach(Vec2 direction) const;
+  // How far the two reach into each other along the direction in which they do so least; 0 or less when apart.
+  float Depth(const TurnedRect& other) const;
+  bool Overlaps(const TurnedRect& other) const { return Depth(other) > 0; }
+};
+
 // A value that is not a number gives 0.
 constexpr float Clamp01(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 

@@ -169,8 +169,8 @@ float NavAgent::Yield(float stride, float seconds) {
 
 float NavAgent::Reach(Vec3 direction) const {
   const Vec3 forward = Normalized(Vec3(GetNode().Forward().x, 0, GetNode().Forward().z));
-  const Vec3 side = glm::cross(kUp, forward);
-  return m_length / 2 * std::abs(glm::dot(forward, direction)) + m_radius * std::abs(glm::dot(side, direction));
+  const TurnedRect body{.along = {forward.x, forward.z}, .half = {m_radius, m_length / 2}};
+  return body.Reach({direction.x, direction.z});
 }
 
 bool NavAgent::Awaits(const NavAgent& other) const {

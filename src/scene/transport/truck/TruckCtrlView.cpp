@@ -11,6 +11,8 @@
 #include "scene/PathProxy.h"
 #include "scene/WorldModel.h"
 #include "scene/transport/sand/SandCtrl.h"
+#include "scene/transport/sand/SandCtrlView.h"
+#include "scene/transport/sand/SandGroupView.h"
 #include "scene/transport/truck/TruckView.h"
 
 namespace pebblor {
@@ -19,10 +21,30 @@ namespace {
 // What a truck that has caught up with the one before it in the queue counts as its gap.
 constexpr float kNoGap = 0.1f;
 
+// Where paths meet, trucks take turns on the ground this near the meeting point. Points nearer each other than that
+// make one junction, so that a truck which waits short of one is clear of the other.
+constexpr float kJunctionRadius = 0.3f;
+constexpr float kJunctionsApart = 1.2f;
+
+Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
+
 }  // namespace
+
+bool Junction::Contains(Vec2 point) const {
+  return std::ranges::any_of(centers, [this, point](Vec2 center) { return glm::distance(point, center) < radius; });
+}
+
+bool Junction::Touches(const TurnedRect& body) const {
+  return std::ranges::any_of(centers, [this, &body](Vec2 center) {
+    const Vec2 offset = center - body.center;
+    const Vec2 local{std::abs(glm::dot(offset, body.Across())), std::abs(glm::dot(offset, body.along))};
+    return glm::length(glm::max(local - body.half, Vec2(0))) < radius;
+  });
+}
 
 void TruckCtrlView::Init() {
   m_curOfficeInfo = OfficeMgr::Instance().CurInfo();
+  m_junctions.reset();
   if (!IsBound()) BindParts();
   m_helicopter->Refresh();
 }
@@ -131,6 +153,33 @@ const TruckView* TruckCtrlView::TruckAhead(const TruckView& truck) const {
     if (!nearest || other->CurDis() < nearest->CurDis()) nearest = other;
   }
   return nearest;
+}
+
+std::vector<Vec3> TruckCtrlView::MeetingPoints() const {
+  // The turn off the end of the exit road, the turn into the transport road, and the mouth of every lane.
+  std::vector<Vec3> points{m_exitPath->GetPoint(1).pos + kRoadLeadIn, m_transportPath->GetPoint(0).pos + kRoadLeadIn};
+  for (const SandGroupView* group : SandCtrl::Instance().CtrlView()->Groups()) {
+    points.push_back(group->ExitPos() + kLaneOffset);
+  }
+  return points;
+}
+
+const std::vector<Junction>& TruckCtrlView::Junctions() const {
+  if (m_junctions) return *m_junctions;
+  std::vector<Junction>& junctions = m_junctions.emplace();
+  for (const Vec3 point : MeetingPoints()) {
+    const Vec2 center = Ground(point);
+    // A point joins every junction that it is near, and they become one.
+    Junction joined{{center}, kJunctionRadius};
+    std::erase_if(junctions, [&joined, center](const Junction& junction) {
+      const bool near = std::ranges::any_of(
+          junction.centers, [center](Vec2 other) { return glm::distance(other, center) < kJunctionsApart; });
+      if (near) joined.centers.insert(joined.centers.end(), junction.centers.begin(), junction.centers.end());
+      return near;
+    });
+    junctions.push_back(std::move(joined));
+  }
+  return junctions;
 }
 
 }  // namespace pebblor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,9 +17,24 @@ class TruckView;
 // From the pit to the crane, and back.
 enum class TruckPathType { Transport, Exit };
 
+// Ground where paths meet, which trucks take turns to drive through: round patches about meeting points that lie close
+// together.
+struct Junction {
+  std::vector<Vec2> centers;
+  float radius = 0;
+
+  bool Contains(Vec2 point) const;
+  bool Touches(const TurnedRect& body) const;
+};
+
 // The truck area's model: it sends idle trucks to excavators, and keeps trucks apart on the roads.
 class TruckCtrlView : public AreaView {
  public:
+  // From an excavator's way to the truck lane beside it.
+  static constexpr Vec3 kLaneOffset{-1, 0, 0};
+  // Both roads meet the pit along z, with this much of a straight.
+  static constexpr Vec3 kRoadLeadIn{0, 0, 0.25f};
+
   void Init() override;
   void StartBattle() override { RefreshTruck(); }
   void Recycle() override;
@@ -54,10 +70,15 @@ class TruckCtrlView : public AreaView {
   // end of that road. Null when there is none.
   const TruckView* TruckAhead(const TruckView& truck) const;
 
+  // The pit's junctions, found once for each world.
+  const std::vector<Junction>& Junctions() const;
+
  private:
   static constexpr float kCheckTime = 3;
 
   virtual TruckView& SpawnTruck();
+  // Where the paths of the pit meet. A harbour has none.
+  virtual std::vector<Vec3> MeetingPoints() const;
 
   void OnUpdate() override;
   void BindParts();
@@ -74,6 +95,7 @@ class TruckCtrlView : public AreaView {
   std::vector<TruckView*> m_waitLoadTruckList;
   IntervalTimer m_checkTimer{kCheckTime};
   int m_setOffCount = 0;
+  mutable std::optional<std::vector<Junction>> m_junctions;
 };
 
 }  // namespace pebblor

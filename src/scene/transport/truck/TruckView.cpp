@@ -18,8 +18,6 @@
 #include "scene/WorldModel.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/transport/sand/ExcavatorView.h"
-#include "scene/transport/sand/SandCtrl.h"
-#include "scene/transport/sand/SandCtrlView.h"
 #include "scene/transport/sand/SandGroupView.h"
 #include "scene/transport/sand/SandPileView.h"
 #include "scene/transport/truck/TruckCtrlView.h"
@@ -44,19 +42,11 @@ constexpr float kPassingRoom = 0.01f;
 // Seconds. Giving way to a truck on the move is short, so two that stand in each other's way drive on.
 constexpr float kLongestGiveWay = 2;
 
-// Where paths meet, trucks take turns on the ground this near the meeting point. Points nearer each other than that
-// make one junction, so that a truck which waits short of one is clear of the other.
-constexpr float kJunctionRadius = 0.3f;
-constexpr float kJunctionsApart = 1.2f;
 // How far short of a junction its body stops.
 constexpr float kJunctionLookAhead = 0.3f;
 // The ground about a truck that backs up to its excavator, which trucks on the move keep clear of.
 constexpr float kBackUpRoom = 0.5f;
 
-// From an excavator's way to the truck lane beside it.
-constexpr Vec3 kLaneOffset{-1, 0, 0};
-// Both roads meet the pit along z, with this much of a straight.
-constexpr Vec3 kRoadLeadIn{0, 0, 0.25f};
 constexpr float kCornerSize = 0.2f;
 
 // Backing up: it pulls away from the excavator at half speed, then reverses up to it.
@@ -74,30 +64,11 @@ constexpr int kWheelResearch = 2013;
 
 }  // namespace
 
-struct TruckView::Outline {
-  Vec2 center;
-  Vec2 along;
-  // Across and along.
-  Vec2 half;
-
-  Vec2 Across() const { return {along.y, -along.x}; }
-  float Reach(Vec2 axis) const {
-    return half.x * std::abs(glm::dot(Across(), axis)) + half.y * std::abs(glm::dot(along, axis));
-  }
-  bool Overlaps(const Outline& other) const {
-    for (const Vec2 axis : {Across(), along, other.Across(), other.along}) {
-      if (std::abs(glm::dot(other.center - center, axis)) >= Reach(axis) + other.Reach(axis)) return false;
-    }
-    return true;
-  }
-};
-
 void TruckView::Init(TruckCtrlView& ctrlView, bool isHightModel) {
   m_ctrlView = &ctrlView;
   m_isHightModel = isHightModel;
   if (!m_truckBox) BindParts();
   if (m_bodyHalf == Vec2(0)) MeasureBody();
-  m_junctionsKnown = false;
   ShowBox(true);
   ClearSand();
   SetWheel(false);
@@ -299,8 +270,8 @@ TruckView::WayPoints TruckView::LeaveExitRoad() const {
   const PathProxy& road = m_ctrlView->GetSpline(TruckPathType::Exit);
   const Vec3 end = road.GetPoint(1).pos;
   // The end of the road is straight, so a truck further back drives straight on from where it stands.
-  if (m_curDis < road.TotalLength() - kAtRoadEnd) return {GetNode().Position(), end + kRoadLeadIn};
-  return {end, end + kRoadLeadIn};
+  if (m_curDis < road.TotalLength() - kAtRoadEnd) return {GetNode().Position(), end + TruckCtrlView::kRoadLeadIn};
+  return {end, end + TruckCtrlView::kRoadLeadIn};
 }
 
 Vec3 TruckView::TransportStart() const { return m_ctrlView->GetSpline(TruckPathType::Transport).GetPoint(0).pos; }
@@ -308,15 +279,16 @@ Vec3 TruckView::TransportStart() const { return m_ctrlView->GetSpline(TruckPathT
 TruckView::WayPoints TruckView::ApproachPoints() const {
   const SandPileView& pile = *m_targetExcavator->GetCurPile();
   WayPoints points = LeaveExitRoad();
-  points.insert(points.end(), {pile.Group().ExitPos() + kLaneOffset, pile.ExcavatorPos() + kLaneOffset});
+  points.insert(points.end(), {pile.Group().ExitPos() + TruckCtrlView::kLaneOffset,
+                               pile.ExcavatorPos() + TruckCtrlView::kLaneOffset});
   return points;
 }
 
 TruckView::WayPoints TruckView::DeparturePoints() const {
   const SandPileView& pile = *m_targetExcavator->GetCurPile();
   const Vec3 road = TransportStart();
-  return {GetNode().Position(), pile.ExcavatorPos() + kLaneOffset, pile.Group().ExitPos() + kLaneOffset,
-          road + kRoadLeadIn, road};
+  return {GetNode().Position(), pile.ExcavatorPos() + TruckCtrlView::kLaneOffset,
+          pile.Group().ExitPos() + TruckCtrlView::kLaneOffset, road + TruckCtrlView::kRoadLeadIn, road};
 }
 
 Vec3 TruckView::GetExcavatorPos() const { return m_targetExcavator->GetNode().Position() + kLoadingOffset; }
@@ -358,14 +330,14 @@ bool TruckView::Outranks(const TruckView& other) const {
 }
 
 bool TruckView::RunsInto(const TruckView& other) const {
-  const Outline body = Body();
-  const Outline ahead{body.center + body.along * (body.half.y + kClearAhead / 2),
-                      body.along,
-                      {body.half.x - kPassingRoom, kClearAhead / 2}};
+  const TurnedRect body = Body();
+  const TurnedRect ahead{body.center + body.along * (body.half.y + kClearAhead / 2),
+                         body.along,
+                         {body.half.x - kPassingRoom, kClearAhead / 2}};
   return ahead.Overlaps(other.Body());
 }
 
-TruckView::Outline TruckView::Body() const {
+TurnedRect TruckView::Body() const {
   const Node& node = GetNode();
   const Vec3 middle = node.ToWorld(m_bodyCenter);
   const Vec2 along = Ground(node.ToWorld(m_bodyCenter + kForward) - middle);
@@ -398,64 +370,28 @@ bool TruckView::GivesWay() {
   return heldByWork || (heldOnTheWay && m_givingWay < kLongestGiveWay);
 }
 
-std::vector<Vec3> TruckView::MeetingPoints() const {
-  // The turn off the end of the exit road, the turn into the transport road, and the mouth of every lane.
-  const Vec3 exitEnd = m_ctrlView->GetSpline(TruckPathType::Exit).GetPoint(1).pos;
-  std::vector<Vec3> points{exitEnd + kRoadLeadIn, TransportStart() + kRoadLeadIn};
-  for (const SandGroupView* group : SandCtrl::Instance().CtrlView()->Groups()) {
-    points.push_back(group->ExitPos() + kLaneOffset);
-  }
-  return points;
-}
-
-const std::vector<TruckView::Junction>& TruckView::Junctions() {
-  if (m_junctionsKnown) return m_junctions;
-  m_junctionsKnown = true;
-  m_junctions.clear();
-  for (const Vec3 point : MeetingPoints()) {
-    const Vec2 center = Ground(point);
-    // A point joins every junction that it is near, and they become one.
-    Junction joined{{center}};
-    std::erase_if(m_junctions, [&joined, center](const Junction& junction) {
-      const bool near = std::ranges::any_of(
-          junction.centers, [center](Vec2 other) { return glm::distance(other, center) < kJunctionsApart; });
-      if (near) joined.centers.insert(joined.centers.end(), junction.centers.begin(), junction.centers.end());
-      return near;
-    });
-    m_junctions.push_back(std::move(joined));
-  }
-  return m_junctions;
-}
-
 bool TruckView::Covers(const Junction& junction) const {
   // Those on their way back stand clear of the pit's paths.
   if (m_state == TruckState::Idle || m_state == TruckState::Exit || m_state == TruckState::Unloading) return false;
-  const Outline body = Body();
-  return std::ranges::any_of(junction.centers, [&body](Vec2 center) {
-    const Vec2 offset = center - body.center;
-    const Vec2 local{std::abs(glm::dot(offset, body.Across())), std::abs(glm::dot(offset, body.along))};
-    return glm::length(glm::max(local - body.half, Vec2(0))) < kJunctionRadius;
-  });
+  return junction.Touches(Body());
 }
 
 bool TruckView::InJunction() const {
-  return std::ranges::any_of(m_junctions, [this](const Junction& junction) { return Covers(junction); });
+  return std::ranges::any_of(m_ctrlView->Junctions(), [this](const Junction& junction) { return Covers(junction); });
 }
 
 bool TruckView::NearsJunction(const Junction& junction) const {
   if (!Drives() || Covers(junction)) return false;
-  const Outline body = Body();
+  const TurnedRect body = Body();
   const float front = glm::dot(body.center - Ground(GetNode().Position()), body.along) + body.half.y;
   const float ahead = std::min(m_curDis + front + kJunctionLookAhead, m_bezierLength);
-  const Vec2 point = Ground(MyBezier::InterpCurvePath(m_bezierPath, ahead).pos);
-  return std::ranges::any_of(junction.centers,
-                             [point](Vec2 center) { return glm::distance(point, center) < kJunctionRadius; });
+  return junction.Contains(Ground(MyBezier::InterpCurvePath(m_bezierPath, ahead).pos));
 }
 
 // One in a junction always drives out of it. Of two that are about to enter the same, the one that ranks higher goes
 // first.
 bool TruckView::WaitsAtJunction() {
-  for (const Junction& junction : Junctions()) {
+  for (const Junction& junction : m_ctrlView->Junctions()) {
     // One that is sent off from within a junction waits until no other is in it.
     if (m_curDis == 0 && Covers(junction)) {
       const auto inIt = [this, &junction](const TruckView* other) { return other != this && other->Covers(junction); };
@@ -474,7 +410,7 @@ bool TruckView::WaitsAtJunction() {
 // It waits for those that drive by, and for a short while for those that stand near it, as one that stands may wait
 // for it. One that stands for it to get out of the way does not count.
 bool TruckView::RoomToBackUp(bool forStanding) const {
-  Outline room = Body();
+  TurnedRect room = Body();
   room.half += kBackUpRoom;
   return std::ranges::none_of(m_ctrlView->Trucks(), [this, &room, forStanding](const TruckView* other) {
     return other != this && other->Drives() && (other->m_moving || (forStanding && !other->RunsInto(*this))) &&
@@ -483,11 +419,10 @@ bool TruckView::RoomToBackUp(bool forStanding) const {
 }
 
 bool TruckView::NearBackingTruck() const {
-  Outline room = Body();
+  TurnedRect room = Body();
   room.half += kBackUpRoom;
   return std::ranges::any_of(m_ctrlView->Trucks(), [this, &room](const TruckView* other) {
-    return other != this && other->m_state == TruckState::ToExcavator && other->m_backingUp &&
-           room.Overlaps(other->Body());
+    return other != this && other->m_state == TruckState::ToExcavator && room.Overlaps(other->Body());
   });
 }
 
@@ -525,7 +460,8 @@ void TruckView::UpdateLoading() {
   const float progress = Progress(m_curLoadingTime, m_maxLoadingTime);
   m_targetExcavator->SetUnloadProgress(progress);
   m_sand.Show(GetProgress() * progress);
-  // Loaded, it waits for one that backs up beside it, or drives by.
+  // Loaded, it waits for one that backs up beside it or is about to, as that one pulls away towards it, and for one
+  // that drives by.
   if (progress < 1 || NearBackingTruck() || !RoomToBackUp((m_curLoadingTime - m_maxLoadingTime) < kLongestGiveWay)) {
     return;
   }

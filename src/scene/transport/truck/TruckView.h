@@ -14,6 +14,7 @@ class ParticleSystem;
 class ResearchChangeProxy;
 class RotateProxy;
 class TruckCtrlView;
+struct Junction;
 
 // The steps of one trip, in order.
 enum class TruckState { Idle, FindExcavator, ToExcavator, Loading, ToTransport, Transport, Unloading, Exit };
@@ -63,9 +64,6 @@ class TruckView : public Component {
   virtual WayPoints DeparturePoints() const;
   // Where it stands to be loaded.
   virtual Vec3 GetExcavatorPos() const;
-  // Where its paths meet those of others, which trucks take turns to drive through. A ship has none.
-  virtual std::vector<Vec3> MeetingPoints() const;
-
   // From its place in the row of idle trucks to a point a little beyond the end of the exit road.
   WayPoints LeaveExitRoad() const;
   Vec3 TransportStart() const;
@@ -84,20 +82,14 @@ class TruckView : public Component {
   void SetBezier(const WayPoints& points);
   void FollowBezier();
   // Giving way in the pit.
-  struct Outline;
   void MeasureBody();
-  Outline Body() const;
+  TurnedRect Body() const;
   // Whether the ground just ahead of its body is taken by the other's.
   bool RunsInto(const TruckView& other) const;
   // On its way along a path of the pit.
   bool Drives() const;
   bool Outranks(const TruckView& other) const;
   bool GivesWay();
-  // Junctions: ground where paths meet, round patches about meeting points that lie close together.
-  struct Junction {
-    std::vector<Vec2> centers;
-  };
-  const std::vector<Junction>& Junctions();
   bool Covers(const Junction& junction) const;
   bool InJunction() const;
   // On its way into it, just short of it.
@@ -144,8 +136,6 @@ class TruckView : public Component {
   bool m_moving = false;
   bool m_backingUp = false;
   bool m_waitsAtJunction = false;
-  std::vector<Junction> m_junctions;
-  bool m_junctionsKnown = false;
   Tween m_tweenerMove;
   Tween m_tweenerRot;
   TapBoost m_tapBoost{[this] { RefreshData(); }};

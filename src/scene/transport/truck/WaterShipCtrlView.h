@@ -8,6 +8,8 @@ namespace pebblor {
 class WaterShipCtrlView : public TruckCtrlView {
  private:
   TruckView& SpawnTruck() override;
+  // Its channels and the fairway are wide enough for ships to pass.
+  std::vector<Vec3> MeetingPoints() const override { return {}; }
 };
 
 }  // namespace pebblor

@@ -15,8 +15,6 @@ class WaterShipView : public TruckView {
   WayPoints ApproachPoints() const override;
   WayPoints DeparturePoints() const override;
   Vec3 GetExcavatorPos() const override;
-  // Its channels and the fairway are wide enough for ships to pass.
-  std::vector<Vec3> MeetingPoints() const override { return {}; }
 
   Vec3 LaneStart() const;
 };
