@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -282,6 +283,104 @@ TEST_P(PitTruckTest, TrucksTakeTurnsOnTheHaulRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, PitTruckTest, testing::Values(1, 3));
+
+// The harbour: sand ships on the channels and the fairway, all of them watched in pairs for the whole time. An
+// overlap is one for as long as it lasts, and fails the test once, when it ends.
+class HarbourTest : public TrafficTest {
+ protected:
+  static constexpr int kHarbour = 2;
+  // A ship that turns off the fairway into a channel swings its hull's corner across the bow of one that follows it
+  // for a moment, as two trucks in a lane pass each other.
+  static constexpr float kShipTouch = 0.06f;
+  // Seconds. Longer than a ship takes for any step of a trip but waiting for work.
+  static constexpr double kLongestStep = 60;
+
+  void StartHarbour(int ships, int dredgers, std::initializer_list<std::string_view> bought = {}) {
+    Run(Format("set CurWorldID {0}", kHarbour));
+    Run(Format("set World_{0}_Unlock 1", kHarbour));
+    Run(Format("set {0}_TruckCount {1}", kHarbour, ships));
+    Run(Format("set {0}_ExcavatorCount {1}", kHarbour, dredgers));
+    for (const std::string_view key : bought) Run(Format("set {0}_{1} 5", kHarbour, key));
+    StartPastTutorial();
+  }
+
+  // Watches for `seconds`. Returns the sand that the ships brought to the machine meanwhile.
+  int WatchShips(double seconds) {
+    std::map<std::pair<const Node*, const Node*>, Overlap> open;
+    std::map<const Node*, std::pair<TruckState, double>> steps;
+    int sand = 0;
+    double now = 0;
+    const auto close = [](const Overlap& overlap, double end) {
+      ADD_FAILURE() << overlap.names << " overlap for " << end - overlap.since << " s, up to " << overlap.deepest
+                    << " deep, at " << overlap.where.x << ", " << overlap.where.y;
+    };
+    WaitUntil(
+        [&] {
+          now += Time::Delta();
+          const std::span<TruckView* const> ships = TruckCtrl::Instance().CtrlView()->Trucks();
+          for (const TruckView* ship : ships) {
+            auto& [state, since] = steps.try_emplace(&ship->GetNode(), ship->State(), now).first->second;
+            if (ship->State() == state) {
+              EXPECT_TRUE(state == TruckState::Idle || now - since < kLongestStep)
+                  << "a ship is held in state " << static_cast<int>(state);
+              continue;
+            }
+            if (ship->State() == TruckState::Unloading) sand += ship->CurSandCount();
+            state = ship->State();
+            since = now;
+          }
+          const std::vector<Vehicle> fleet = Fleet(ships, "ship");
+          for (size_t one = 0; one < fleet.size(); ++one) {
+            for (size_t other = one + 1; other < fleet.size(); ++other) {
+              const TurnedRect a = Footprint(*fleet[one].node);
+              const float depth = a.Depth(Footprint(*fleet[other].node));
+              const auto key = std::make_pair(fleet[one].node, fleet[other].node);
+              const auto found = open.find(key);
+              if (depth <= kShipTouch) {
+                if (found == open.end()) continue;
+                close(found->second, now);
+                open.erase(found);
+                continue;
+              }
+              Overlap& overlap =
+                  open.try_emplace(key, fleet[one].name + " and " + fleet[other].name, now).first->second;
+              if (depth > overlap.deepest) {
+                overlap.deepest = depth;
+                overlap.where = a.center;
+              }
+            }
+          }
+          return false;
+        },
+        seconds);
+    for (const auto& [pair, overlap] : open) close(overlap, now);
+    return sand;
+  }
+
+ private:
+  struct Overlap {
+    Overlap(std::string names, double since) : names(std::move(names)), since(since) {}
+    std::string names;
+    double since = 0;
+    float deepest = 0;
+    Vec2 where{0};
+  };
+};
+
+// More ships than dredgers: most of them wait in a row on the way back, and each in turn leaves it past the next.
+TEST_F(HarbourTest, IdleShipsLeaveTheirRowClearOfTheNext) {
+  StartHarbour(6, 1);
+  EXPECT_GT(WatchShips(180), 0) << "no ship was loaded";
+}
+
+// Every ship and dredger bought: loaded ships from both sides of the harbour meet where the way to the crane starts,
+// and queue for it, while others sail up the channels to their dredgers.
+TEST_F(HarbourTest, BusyShipsTakeTurnsOnTheFairway) {
+  StartHarbour(6, 5, {"SandAreaLv", "OfficeAreaLv"});
+  // Six ships that keep going bring about 2450 units in that time.
+  constexpr int kSandBrought = 2350;
+  EXPECT_GE(WatchShips(600), kSandBrought);
+}
 
 }  // namespace
 }  // namespace pebblor

@@ -22,9 +22,11 @@ namespace {
 constexpr float kNoGap = 0.1f;
 
 // Where paths meet, trucks take turns on the ground this near the meeting point. Points nearer each other than that
-// make one junction, so that a truck which waits short of one is clear of the other.
+// make one junction, so that a truck which waits short of one is clear of the other. A truck on its way stops this far
+// short of a junction. All three are for a truck, and grow with the size of the vehicles.
 constexpr float kJunctionRadius = 0.3f;
 constexpr float kJunctionsApart = 1.2f;
+constexpr float kJunctionLookAhead = 0.3f;
 
 Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
 
@@ -155,9 +157,13 @@ const TruckView* TruckCtrlView::TruckAhead(const TruckView& truck) const {
   return nearest;
 }
 
+std::vector<Vec3> TruckCtrlView::RoadTurns() const {
+  return {m_exitPath->GetPoint(1).pos + kRoadLeadIn, m_transportPath->GetPoint(0).pos + kRoadLeadIn};
+}
+
 std::vector<Vec3> TruckCtrlView::MeetingPoints() const {
-  // The turn off the end of the exit road, the turn into the transport road, and the mouth of every lane.
-  std::vector<Vec3> points{m_exitPath->GetPoint(1).pos + kRoadLeadIn, m_transportPath->GetPoint(0).pos + kRoadLeadIn};
+  // The turns of the two roads, and the mouth of every lane.
+  std::vector<Vec3> points = RoadTurns();
   for (const SandGroupView* group : SandCtrl::Instance().CtrlView()->Groups()) {
     points.push_back(group->ExitPos() + kLaneOffset);
   }
@@ -167,13 +173,15 @@ std::vector<Vec3> TruckCtrlView::MeetingPoints() const {
 const std::vector<Junction>& TruckCtrlView::Junctions() const {
   if (m_junctions) return *m_junctions;
   std::vector<Junction>& junctions = m_junctions.emplace();
+  const float scale = VehicleScale();
   for (const Vec3 point : MeetingPoints()) {
     const Vec2 center = Ground(point);
     // A point joins every junction that it is near, and they become one.
-    Junction joined{{center}, kJunctionRadius};
-    std::erase_if(junctions, [&joined, center](const Junction& junction) {
-      const bool near = std::ranges::any_of(
-          junction.centers, [center](Vec2 other) { return glm::distance(other, center) < kJunctionsApart; });
+    Junction joined{{center}, kJunctionRadius * scale, kJunctionLookAhead * scale};
+    std::erase_if(junctions, [&joined, center, scale](const Junction& junction) {
+      const bool near = std::ranges::any_of(junction.centers, [center, scale](Vec2 other) {
+        return glm::distance(other, center) < kJunctionsApart * scale;
+      });
       if (near) joined.centers.insert(joined.centers.end(), junction.centers.begin(), junction.centers.end());
       return near;
     });

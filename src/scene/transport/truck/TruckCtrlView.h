@@ -22,6 +22,8 @@ enum class TruckPathType { Transport, Exit };
 struct Junction {
   std::vector<Vec2> centers;
   float radius = 0;
+  // How far short of it one on its way looks out for it.
+  float lookAhead = 0;
 
   bool Contains(Vec2 point) const;
   bool Touches(const TurnedRect& body) const;
@@ -73,12 +75,18 @@ class TruckCtrlView : public AreaView {
   // The pit's junctions, found once for each world.
   const std::vector<Junction>& Junctions() const;
 
+ protected:
+  // The turn off the end of the exit road, and the turn into the transport road.
+  std::vector<Vec3> RoadTurns() const;
+
  private:
   static constexpr float kCheckTime = 3;
 
   virtual TruckView& SpawnTruck();
-  // Where the paths of the pit meet. A harbour has none.
+  // Where the paths of the pit meet.
   virtual std::vector<Vec3> MeetingPoints() const;
+  // The size of its vehicles against a truck's, to which junctions are sized.
+  virtual float VehicleScale() const { return 1; }
 
   void OnUpdate() override;
   void BindParts();

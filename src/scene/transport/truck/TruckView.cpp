@@ -42,8 +42,6 @@ constexpr float kPassingRoom = 0.01f;
 // Seconds. Giving way to a truck on the move is short, so two that stand in each other's way drive on.
 constexpr float kLongestGiveWay = 2;
 
-// How far short of a junction its body stops.
-constexpr float kJunctionLookAhead = 0.3f;
 // The ground about a truck that backs up to its excavator, which trucks on the move keep clear of.
 constexpr float kBackUpRoom = 0.5f;
 
@@ -384,7 +382,7 @@ bool TruckView::NearsJunction(const Junction& junction) const {
   if (!Drives() || Covers(junction)) return false;
   const TurnedRect body = Body();
   const float front = glm::dot(body.center - Ground(GetNode().Position()), body.along) + body.half.y;
-  const float ahead = std::min(m_curDis + front + kJunctionLookAhead, m_bezierLength);
+  const float ahead = std::min(m_curDis + front + junction.lookAhead, m_bezierLength);
   return junction.Contains(Ground(MyBezier::InterpCurvePath(m_bezierPath, ahead).pos));
 }
 

@@ -1,10 +1,23 @@
 #include "scene/transport/truck/WaterShipCtrlView.h"
 
 #include "scene/NodeQuery.h"
+#include "scene/PathProxy.h"
 #include "scene/WorldModel.h"
+#include "scene/transport/sand/SandCtrl.h"
+#include "scene/transport/sand/WaterSandCtrlView.h"
 #include "scene/transport/truck/WaterShipView.h"
 
 namespace pebblor {
+
+std::vector<Vec3> WaterShipCtrlView::MeetingPoints() const {
+  std::vector<Vec3> points = RoadTurns();
+  // Every lane has its channels, whether its dredger is bought or not.
+  const auto& sand = static_cast<const WaterSandCtrlView&>(*SandCtrl::Instance().CtrlView());
+  for (const LinePathProxy* lane : sand.Lanes()) {
+    for (const Vec3 mouth : WaterShipView::ChannelMouths(lane->GetPoint(0).pos)) points.push_back(mouth);
+  }
+  return points;
+}
 
 TruckView& WaterShipCtrlView::SpawnTruck() {
   return *Attach<WaterShipView>(SpawnWorldModel("Truck", "ShipTruck", GetNode()), *this, false);

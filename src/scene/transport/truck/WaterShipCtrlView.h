@@ -8,8 +8,10 @@ namespace pebblor {
 class WaterShipCtrlView : public TruckCtrlView {
  private:
   TruckView& SpawnTruck() override;
-  // Its channels and the fairway are wide enough for ships to pass.
-  std::vector<Vec3> MeetingPoints() const override { return {}; }
+  // The turns of the two channels to the crane and back, and the mouths of the channels beside the dredgers' lanes.
+  std::vector<Vec3> MeetingPoints() const override;
+  // A ship is about twice a truck's length, and keeps twice as far behind the one ahead.
+  float VehicleScale() const override { return 2; }
 };
 
 }  // namespace pebblor

@@ -12,8 +12,9 @@ constexpr float kRayLength = 1;
 // Along x from a dredger's lane: the way up to it, and the way back.
 constexpr float kApproachOffset = -2.5f;
 constexpr float kDepartureOffset = -2.75f;
-// The z of the fairway that passes the heads of all lanes.
-constexpr float kFairwayZ = -1;
+// The z of the fairway that passes the heads of all lanes. Ships that turn onto it from the channel beside the first
+// lane swing their hulls clear of the row of idle ships along the quay.
+constexpr float kFairwayZ = -0.8f;
 
 constexpr PointData kMinSandData{.pos = {0, -2.545f, -1.253f}, .scale = {1, 1, 0.09f}};
 constexpr PointData kMaxSandData{.pos = {0, -2.545f, 0.255f}, .scale = {1, 1, 1.19f}};
@@ -21,6 +22,11 @@ constexpr PointData kMaxSandData{.pos = {0, -2.545f, 0.255f}, .scale = {1, 1, 1.
 }  // namespace
 
 float WaterShipView::RayLength() const { return kRayLength; }
+
+std::array<Vec3, 2> WaterShipView::ChannelMouths(Vec3 laneStart) {
+  return {Vec3{laneStart.x + kApproachOffset, laneStart.y, kFairwayZ},
+          Vec3{laneStart.x + kDepartureOffset, laneStart.y, kFairwayZ}};
+}
 
 void WaterShipView::BindParts() {
   Node& node = GetNode();

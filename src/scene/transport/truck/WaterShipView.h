@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "scene/transport/truck/TruckView.h"
 
 namespace pebblor {
@@ -8,6 +10,8 @@ namespace pebblor {
 class WaterShipView : public TruckView {
  public:
   float RayLength() const override;
+  // Where the channels beside the lane that starts there meet the fairway: the way up to its dredger, and the way back.
+  static std::array<Vec3, 2> ChannelMouths(Vec3 laneStart);
 
  private:
   void BindParts() override;
