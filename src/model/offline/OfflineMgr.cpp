@@ -22,7 +22,7 @@ constexpr int kPaidHoursWithManager = 10;
 constexpr std::int64_t kSecondsPerHour = 3600;
 // A shorter absence earns nothing.
 constexpr std::int64_t kShowWindowSeconds = 300;
-// How much play a kill can count as time away.
+// The beat of play: how much of it a kill can count as time away, and how much flow a kill can undo.
 constexpr float kStampSeconds = 5;
 
 }  // namespace
