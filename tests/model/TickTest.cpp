@@ -5,6 +5,7 @@
 #include "model/boosts/DoubleRVMgr.h"
 #include "model/orders/OrderMgr.h"
 #include "model/research/ResearchMgr.h"
+#include "platform/store/KeyValueStore.h"
 #include "support/Allocations.h"
 
 namespace pebblor {
@@ -12,7 +13,7 @@ namespace {
 
 using TickTest = ModelTest;
 
-TEST_F(TickTest, AllocatesNothingWithEverythingRunning) {
+TEST_F(TickTest, AllocatesOnlyOnTheBeatWithEverythingRunning) {
   constexpr int kSand = 10'000;
   LocalSave::SetInt("1_MachineSandCount", kSand);
   LocalSave::SetBool("1_MiningFactoryUnlock", true);
@@ -23,12 +24,17 @@ TEST_F(TickTest, AllocatesNothingWithEverythingRunning) {
   // The banner is asked for once, a few seconds into play.
   Wait(40);
 
-  // The first beat that writes the flow between two commits of the save makes room for what it writes.
-  for (int tick = 0; tick < 60 * 5; ++tick) Model::Update();
+  // Each frame commits the save, as in play. Only the beat, every 5 s, writes: the save's changes take an entry for
+  // each value that moved, until the commit.
   const int sand = MachineMgr::Instance().CurInfo()->SandCount();
-  const int before = AllocationCount();
-  for (int tick = 0; tick < 60 * 60; ++tick) Model::Update();
-  EXPECT_EQ(AllocationCount() - before, 0);
+  int allocatingTicks = 0;
+  for (int tick = 0; tick < 60 * 60; ++tick) {
+    const int before = AllocationCount();
+    Model::Update();
+    KeyValueStore::Current().Commit();
+    if (AllocationCount() > before) ++allocatingTicks;
+  }
+  EXPECT_LE(allocatingTicks, 60 / 5);
   EXPECT_LT(MachineMgr::Instance().CurInfo()->SandCount(), sand);
 }
 

@@ -111,7 +111,8 @@ struct KeyValueStore::Impl {
     Put(changes, key, T(value));
   }
 
-  // Writing a key that is there already allocates nothing, so a value that play writes on a beat costs no memory.
+  // A key that is there already is written in place, without allocating. The changes are emptied at each commit, so
+  // there a value that play writes on a beat takes a new entry until the next commit.
   template <class T>
   static void Put(Database::Values& into, std::string_view key, T value) {
     if (const auto found = into.find(key); found != into.end()) {
