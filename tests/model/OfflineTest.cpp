@@ -36,7 +36,7 @@ TEST_F(OfflineTest, WhatIsOwedAddsUpUntilItIsCollected) {
 }
 
 // The clock is set back a day at a launch, and is right again two minutes after the last real play.
-TEST_F(OfflineTest, AClockSetBackNeitherPaysNorMovesTheNotedTime) {
+TEST_F(OfflineTest, AClockSetBackPaysNothingAndTheNotedTimeMovesOnlyWithPlay) {
   Start();
   Wait(60, 0.5f);
   RestartWithSave();
@@ -47,7 +47,7 @@ TEST_F(OfflineTest, AClockSetBackNeitherPaysNorMovesTheNotedTime) {
   Wait(60, 0.5f);
   Away(-kHour);
   RestartWithSave();
-  EXPECT_EQ(LocalSave::GetLong("OfflineDate"), left);
+  EXPECT_EQ(LocalSave::GetLong("OfflineDate"), left + 60);
 
   engine->WallClock().Advance(25 * kHour + 120 - 60);
   StartModel();

@@ -66,6 +66,78 @@ TEST_F(RewardWindowsTest, AClockSetBackPaysNothingWhenItIsRightAgain) {
   EXPECT_FALSE(IsOpen("OfflineWindow"));
 }
 
+// A clock set back, at a start or while the game is in the background, for some minutes of play; it is right again two
+// minutes after the last play. Those minutes were play, not time away.
+struct SetBackClock {
+  bool atStart;
+  int secondsBack;
+  int secondsPlayed;
+};
+
+void PrintTo(const SetBackClock& clock, std::ostream* out) {
+  *out << (clock.atStart ? "at a start, " : "in the background, ") << clock.secondsBack << " s back, "
+       << clock.secondsPlayed << " s of play";
+}
+
+class ClockSetBackTest : public RewardWindowsTest, public testing::WithParamInterface<SetBackClock> {};
+
+TEST_P(ClockSetBackTest, TimePlayedIsNotPaidAsTimeAway) {
+  const SetBackClock clock = GetParam();
+  StartWithoutAdverts();
+  Run("wait 10");
+  const std::string leave = clock.atStart ? "restart" : "away";
+  Run(Format("{0} {1}\n wait {2}\n {0} {3}\n wait 0.3", leave, -clock.secondsBack, clock.secondsPlayed,
+             clock.secondsBack + 120));
+  EXPECT_FALSE(IsOpen("OfflineWindow")) << Run("text bg/Time/Text");
+}
+
+INSTANTIATE_TEST_SUITE_P(UpToADayBack, ClockSetBackTest,
+                         testing::Values(SetBackClock{true, 3600, 400}, SetBackClock{true, 86400, 60},
+                                         SetBackClock{true, 86400, 1200}, SetBackClock{false, 3600, 1200},
+                                         SetBackClock{false, 86400, 400}));
+
+// A clock ten years ahead at one start is right again three hours later: that absence may go unpaid, but the next is
+// paid in full.
+TEST_F(RewardWindowsTest, AClockFarAheadOnceHoldsOffAtMostOneAbsence) {
+  constexpr int kTenYears = 10 * 365 * 86400;
+  StartWithoutAdverts();
+  const double gold = Gold();
+  Run(Format("restart {0}\n wait 0.3", kTenYears));
+  ASSERT_TRUE(IsOpen("OfflineWindow"));
+  Run("tap bg01/Btn_OK\n wait 0.5");
+  EXPECT_NEAR(Gold(), gold + OfflineGold(7200), Sales());
+
+  Run(Format("restart {0}\n wait 0.3", 3 * 3600 - kTenYears));
+  if (IsOpen("OfflineWindow")) Run("tap bg01/Btn_OK\n wait 0.5");
+  Run("away 3600\n wait 0.3");
+  ASSERT_TRUE(IsOpen("OfflineWindow"));
+  EXPECT_THAT(Run("text bg/Time/Text"), testing::MatchesRegex("Offline: 01:00:0[0-9]"));
+}
+
+// A clock a year back at one start, then right again, pays at most the usual cap, and once.
+TEST_F(RewardWindowsTest, AClockFarBehindOncePaysAtMostTheCapOnce) {
+  constexpr int kYear = 365 * 86400;
+  StartWithoutAdverts();
+  Run(Format("restart {0}\n wait 60", -kYear));
+  if (IsOpen("OfflineWindow")) Run("tap bg01/Btn_OK\n wait 0.5");
+  const double gold = Gold();
+  Run(Format("restart {0}\n wait 0.3", kYear));
+  if (IsOpen("OfflineWindow")) Run("tap bg01/Btn_OK\n wait 0.5");
+  Run("restart\n wait 0.3\n away 120\n wait 0.3");
+  EXPECT_FALSE(IsOpen("OfflineWindow"));
+  EXPECT_LT(Gold(), gold + OfflineGold(7200) + Sales());
+}
+
+// Three hours ahead at a start, collected, and then right again: nothing is paid a second time.
+TEST_F(RewardWindowsTest, AClockAheadOncePaysItsAbsenceOnce) {
+  StartWithoutAdverts();
+  Run("restart 10800\n wait 0.3");
+  ASSERT_TRUE(IsOpen("OfflineWindow"));
+  Run("tap bg01/Btn_OK\n wait 0.5");
+  Run("restart -10680\n wait 0.3");
+  EXPECT_FALSE(IsOpen("OfflineWindow"));
+}
+
 TEST_F(RewardWindowsTest, AnAdvertThatEndsAfterCollectingPaysNoOfflineEarnings) {
   StartPastTutorial();
   Run("away 3600\n wait 0.3");

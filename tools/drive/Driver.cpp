@@ -165,9 +165,10 @@ std::span<const Driver::Command> Driver::Commands() {
          const std::string key(a.Word());
          d.m_edits[key] = a.Rest();
        }},
-      {"restart", "quits, starts again and waits for play", [](Driver& d, Args) { d.Restart(false); }},
-      {"kill", "stops as a killed process would, without quitting, then starts again and waits for play",
-       [](Driver& d, Args) { d.Restart(true); }},
+      {"restart [S]", "quits, moves the wall clock by S, starts again and waits for play",
+       [](Driver& d, Args a) { d.Restart(false, a.Empty() ? 0 : a.Number()); }},
+      {"kill [S]", "stops as a killed process would, without quitting, then does the same",
+       [](Driver& d, Args a) { d.Restart(true, a.Empty() ? 0 : a.Number()); }},
       {"fps N", "sets the frame rate",
        [](Driver& d, Args a) { d.m_run.SetFrameRate(std::clamp(a.Number(), 3., 1000.)); }},
       {"gold N", "adds gold",
@@ -227,11 +228,11 @@ void Driver::Look(Arguments& args) {
   if (!m_hand.Look(node)) throw DriveError("the camera cannot be dragged to " + node.Path());
 }
 
-void Driver::Restart(bool killed) {
+void Driver::Restart(bool killed, double seconds) {
   const auto edit = [this](KeyValueStore& store) {
     for (const auto& [key, value] : std::exchange(m_edits, {})) Save(store, key, value);
   };
-  killed ? m_run.Kill(edit) : m_run.Restart(edit);
+  killed ? m_run.Kill(edit, seconds) : m_run.Restart(edit, seconds);
   m_run.WaitUntil([] { return GameStateMgr::Instance().CurState() == GameState::Battle; }, kLongestLoading);
   RequirePlay();
 }

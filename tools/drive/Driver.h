@@ -36,7 +36,7 @@ class Driver {
   void Tap(Arguments& args);
   void Hold(Arguments& args);
   void Look(Arguments& args);
-  void Restart(bool killed);
+  void Restart(bool killed, double seconds);
   void Earn(double seconds);
   std::string Stall(std::string_view line);
   std::string Bench(int frames);

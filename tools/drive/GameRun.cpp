@@ -17,17 +17,18 @@ GameRun::GameRun(EngineOptions options) : m_options(std::move(options)) {
 
 GameRun::~GameRun() { Quit(); }
 
-void GameRun::Restart(const std::function<void(KeyValueStore&)>& edit) {
+void GameRun::Restart(const std::function<void(KeyValueStore&)>& edit, double seconds) {
   Quit();
-  Start(edit);
+  Start(edit, seconds);
 }
 
-void GameRun::Kill(const std::function<void(KeyValueStore&)>& edit) {
+void GameRun::Kill(const std::function<void(KeyValueStore&)>& edit, double seconds) {
   Drop();
-  Start(edit);
+  Start(edit, seconds);
 }
 
-void GameRun::Start(const std::function<void(KeyValueStore&)>& edit) {
+void GameRun::Start(const std::function<void(KeyValueStore&)>& edit, double seconds) {
+  m_options.clock.Advance(seconds);
   m_engine = std::make_unique<Engine>(m_options);
   if (edit) edit(m_engine->Store());
   StartGame();

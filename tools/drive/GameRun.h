@@ -18,11 +18,12 @@ class GameRun {
   GameRun(const GameRun&) = delete;
   ~GameRun();
 
-  // Quits, lets `edit` change the saved state, and starts the game again with the clock where it was.
-  void Restart(const std::function<void(KeyValueStore&)>& edit = nullptr);
+  // Quits, lets `edit` change the saved state, and starts the game again with the wall clock moved by `seconds`, which
+  // may be negative: where it was, by default.
+  void Restart(const std::function<void(KeyValueStore&)>& edit = nullptr, double seconds = 0);
   // The same, but the game ends as a killed process does: between two frames, told nothing, and with only what the
   // frames have committed saved.
-  void Kill(const std::function<void(KeyValueStore&)>& edit = nullptr);
+  void Kill(const std::function<void(KeyValueStore&)>& edit = nullptr, double seconds = 0);
 
   void Frame();
   void Wait(double seconds);
@@ -38,7 +39,7 @@ class GameRun {
   std::vector<std::string> TakeErrors();
 
  private:
-  void Start(const std::function<void(KeyValueStore&)>& edit);
+  void Start(const std::function<void(KeyValueStore&)>& edit, double seconds = 0);
   void Quit();
   void Drop();
 

@@ -1,6 +1,7 @@
 #include "model/offline/OfflineMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "framework/GameStateMgr.h"
@@ -13,6 +14,7 @@
 #include "model/currency/CurrencyMgr.h"
 #include "model/offline/ShopManagerMgr.h"
 #include "model/tutorial/TutorialMgr.h"
+#include "platform/core/Time.h"
 
 namespace pebblor {
 namespace {
@@ -24,6 +26,8 @@ constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kShowWindowSeconds = 300;
 // The beat of play: how much of it a kill can count as time away, and how much flow a kill can undo.
 constexpr float kStampSeconds = 5;
+// A clock further behind the noted time than this is taken as the right one.
+constexpr std::int64_t kClockTrustedBehind = 2 * 24 * kSecondsPerHour;
 
 }  // namespace
 
@@ -50,14 +54,20 @@ void OfflineMgr::OnPause(bool paused) {
 
 bool OfflineMgr::Update() {
   if (!m_stampTimer.Tick()) return false;
-  if (!m_away && !TutorialMgr::InBaseTutorial()) NoteTime();
+  NotePlay();
   return true;
+}
+
+void OfflineMgr::NotePlay() {
+  if (!m_away && !TutorialMgr::InBaseTutorial()) NoteTime();
 }
 
 void OfflineMgr::Resume() {
   const std::int64_t capped = CountOffTime(false);
   const std::int64_t real = CountOffTime(true);
   Log::Info("OffTime :{}", capped);
+  // Time in the background is not play.
+  m_playNotedUntil = Time::UncappedNow();
   NoteTime();
   m_away = false;
   m_stampTimer.Reset();
@@ -70,7 +80,20 @@ void OfflineMgr::Resume() {
   if (earned) NoAdsMgr::Instance().CheckDay();
 }
 
-void OfflineMgr::NoteTime() { m_offlineDate = std::max(m_offlineDate.Get(), TimeMgr::GetTimeStamp()); }
+void OfflineMgr::NoteTime() {
+  const double now = Time::UncappedNow();
+  // Whole seconds, so that frequent notes lose no fractions.
+  const double played = std::floor(now - m_playNotedUntil);
+  const std::int64_t playedUntil = m_offlineDate + static_cast<std::int64_t>(played);
+  const std::int64_t clock = TimeMgr::GetTimeStamp();
+  if (clock >= playedUntil || clock < playedUntil - kClockTrustedBehind) {
+    m_offlineDate = clock;
+    m_playNotedUntil = now;
+  } else {
+    m_offlineDate = playedUntil;
+    m_playNotedUntil += played;
+  }
+}
 
 double OfflineMgr::Collect(int multiplier) {
   const double paid = m_owedGold * multiplier;

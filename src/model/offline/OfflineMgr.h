@@ -20,6 +20,9 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   // The beat of play: every 5 s it notes the time, so that after a kill only the time since then counts as away. True
   // on a beat, which comes in the tutorial too.
   bool Update();
+  // Notes the time during play, outside the tutorial. Whatever saves what play has earned calls it in the same frame,
+  // so that no second is both kept as play and paid as time away.
+  void NotePlay();
   // Seconds since the game was left: 0 if it never was, and negative while the clock is behind the noted time.
   std::int64_t CountOffTime(bool ignoreMaxTime) const;
   // Hours that are paid for, without and with the bonus managers'.
@@ -47,11 +50,15 @@ class OfflineMgr : public Singleton<OfflineMgr> {
 
  private:
   void Resume();
-  // The time is noted as now, unless the clock is behind it: it never moves back.
+  // The noted time moves on by the time played since it was last noted, or to now if the clock is further on. It moves
+  // back only to a clock that is far behind it, which is taken as right: so time played under a clock set back is not
+  // paid again as time away, and a clock that was once far ahead holds off at most one absence.
   void NoteTime();
 
   // Unix seconds; 0 is never.
   Saved<std::int64_t> m_offlineDate;
+  // The engine's uncapped time up to which play has been added to the noted time.
+  double m_playNotedUntil = 0;
   Saved<double> m_owedGold;
   Saved<std::int64_t> m_owedSeconds;
   Saved<bool> m_offlineManager;

@@ -12,6 +12,8 @@ class Time {
   // Since the engine started.
   static double Now();
   static double UnscaledNow();
+  // The same, but with every frame as long as it really was: the time that has passed while frames ran.
+  static double UncappedNow();
   static std::uint64_t Frame();
 
   static void SetScale(float scale);
@@ -26,6 +28,7 @@ class Time {
   float m_unscaledDelta = 0;
   double m_now = 0;
   double m_unscaledNow = 0;
+  double m_uncappedNow = 0;
   std::uint64_t m_frame = 0;
 };
 
