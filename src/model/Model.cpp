@@ -55,6 +55,15 @@ void InitInOrder() {
   (Managers::Instance().Init(), ...);
 }
 
+// Every moment at which it is called is listed in Model.h.
+void SavePlay() {
+  OfflineMgr::Instance().NotePlay();
+  MachineMgr::Instance().SaveData();
+  AutoAreaMgr::Instance().SaveData();
+  OrderMgr::Instance().SaveData();
+  MiningFactoryMgr::Instance().SaveData();
+}
+
 }  // namespace
 
 void LoadBasicTables() { RefDataMgr::LoadGeneric<RefShop>(); }
@@ -76,13 +85,6 @@ void InitWorlds() {
 
 void InitAdverts() { InitInOrder<NoAdsMgr, QelAdMgr, NoticeMgr, TimeCountCtrl>(); }
 
-void SaveData() {
-  MachineMgr::Instance().SaveData();
-  AutoAreaMgr::Instance().SaveData();
-  OrderMgr::Instance().SaveData();
-  MiningFactoryMgr::Instance().SaveData();
-}
-
 void Update() {
   if (GameStateMgr::Instance().CurState() == GameState::Battle) {
     MachineMgr::Instance().Update();
@@ -91,16 +93,22 @@ void Update() {
     DoubleRVMgr::Instance().m_Update();
     OrderMgr::Instance().Update();
     ResearchMgr::Instance().m_Update();
-    // The counts are written on the beat that notes the time, so both land in the same frame's transaction.
-    if (OfflineMgr::Instance().Update()) SaveData();
+    if (OfflineMgr::Instance().Update()) SavePlay();
   }
   NoAdsMgr::Instance().m_Update();
   QelAdMgr::Instance().Update();
 }
 
+// The goods were counted out of a store that is written on a beat. Writing it with the wallet means that a kill before
+// the next beat can't put them back to be sold again.
+void Sold() { SavePlay(); }
+
 void OnPause(bool paused) {
   OfflineMgr::Instance().OnPause(paused);
-  if (paused) SaveData();
+  if (paused) SavePlay();
 }
+
+// The scene may have handed the old world what its vehicles carried, and the loading screen has no beat.
+void WorldChanged() { SavePlay(); }
 
 }  // namespace pebblor::Model

@@ -18,13 +18,20 @@ void InitPlayer();
 void InitWorlds();
 void InitAdverts();
 
-// Writes the counts that move too often to be written at each change: the machines' sand, the stations' bricks, the
-// orders' bricks and time, the auto areas' sand and the gem stations. Play writes them every 5 s, and at each sale.
-void SaveData();
+// What play holds in memory, because it moves too often to be written at each change (the machines' sand, the
+// stations' bricks, the orders' bricks and time, the auto areas' sand and the gem stations), is written at these
+// moments, and at no others. Each also notes the time, in the same frame and so the same transaction, so that a kill
+// loses at most the seconds since the last of them, and no second is both kept as play and paid as time away:
+// - the beat of play, every 5 s (in Update);
+// - each sale, as the wallet is written (Sold);
+// - leaving: a loss of focus or a quit (OnPause);
+// - a change of world, once the old world's scene has ended what was under way (WorldChanged).
+// Everything else, the wallets, levels, orders' fields, missions and the rest, writes itself at each change.
 
 // The central tick. It may run before start-up; the economy moves only during play.
 void Update();
-// Leaving is a loss of focus or a quit: it also writes the counters that are otherwise kept in memory.
+void Sold();
 void OnPause(bool paused);
+void WorldChanged();
 
 }  // namespace pebblor::Model

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/TimeMgr.h"
 #include "model/areas/autoarea/AutoAreaMgr.h"
 #include "model/areas/machine/MachineMgr.h"
 #include "model/areas/mining/MiningFactoryMgr.h"
@@ -13,6 +14,9 @@
 #include "model/managers/ManagerCardMgr.h"
 #include "model/orders/OrderMgr.h"
 #include "play/GameTest.h"
+#include "scene/production/MachineCtrl.h"
+#include "scene/production/machine/ForkliftView.h"
+#include "scene/production/machine/MachineCtrlView.h"
 
 namespace pebblor {
 namespace {
@@ -63,6 +67,17 @@ class KeptProgressTest : public GameTest {
   void StartBusySite() {
     StartPastTutorial({"MgrTutorialID 3", "1_MachineAreaLv 5", "1_AutoAreaUnlock 1", "1_AutoAreaSandCount 100.0",
                        "1_MiningFactoryUnlock 1"});
+  }
+
+  // Lets a beat of 5 s and a frame more pass, kills the game and expects it to start again with the flow as it was in
+  // one of those frames.
+  void ExpectAKillToKeepOneOfTheLastFrames() {
+    std::vector<Flow> lastFrames;
+    WaitUntil([&] { return lastFrames.push_back(Flow::Now()), false; }, 5.1);
+    Run("kill");
+    const Flow kept = Flow::Now();
+    EXPECT_NE(lastFrames.front(), lastFrames.back()) << "nothing moved";
+    EXPECT_THAT(lastFrames, testing::Contains(kept));
   }
 
   // Taps until the chest window has closed, past the cards that it shows for the first time.
@@ -122,13 +137,37 @@ TEST_F(KeptProgressTest, AChestKilledWhileItOpensKeepsWhatItGaveAndShowsAgainAft
 TEST_F(KeptProgressTest, AKillCostsOnlyTheLastSecondsOfFlow) {
   StartBusySite();
   Run("wait 120");
-  // A frame more than the beat of 5 s.
-  std::vector<Flow> lastFrames;
-  WaitUntil([&] { return lastFrames.push_back(Flow::Now()), false; }, 5.1);
-  Run("kill");
-  const Flow kept = Flow::Now();
-  EXPECT_NE(lastFrames.front(), lastFrames.back()) << "nothing moved";
-  EXPECT_THAT(lastFrames, testing::Contains(kept));
+  ExpectAKillToKeepOneOfTheLastFrames();
+
+  // Where nothing is sold, only the beat writes: the machine fills its stations while the forklifts stand.
+  Run("set 1_MiningFactoryUnlock 0\n kill");
+  for (ForkliftView* forklift : MachineCtrl::Instance().CtrlView()->ForkliftList()) {
+    forklift->GetNode().SetActive(false);
+  }
+  const double gold = Gold();
+  Run("wait 30");
+  ASSERT_EQ(Gold(), gold) << "something was sold";
+  ExpectAKillToKeepOneOfTheLastFrames();
+}
+
+// A sale writes the wallet and the stores at once, and notes the time with them: after a kill in a sale's frame, a
+// later start pays as time away only what came after that frame.
+TEST_F(KeptProgressTest, NoSecondIsBothSoldAndPaidAsTimeAway) {
+  StartBusySite();
+  Run("wait 30");
+  // A sale well after the last note of the time.
+  std::int64_t sold = 0;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const std::int64_t noted = std::stoll(Run("saved OfflineDate"));
+        const double gold = Gold();
+        driver.Game().Frame();
+        sold = TimeMgr::GetTimeStamp();
+        return Gold() > gold && sold - noted >= 2;
+      },
+      60));
+  Run("kill 1800");
+  EXPECT_NEAR(std::stoll(Run("saved OfflineSeconds")), TimeMgr::GetTimeStamp() - sold, 1);
 }
 
 // Bricks and gems counted out of a store are sold; a kill before the next beat must not put them back.

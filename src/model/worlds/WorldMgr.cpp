@@ -2,6 +2,7 @@
 
 #include "framework/GameStateMgr.h"
 #include "framework/bus/Send.h"
+#include "model/Model.h"
 #include "model/worlds/RefWorld.h"
 
 namespace pebblor {
@@ -30,6 +31,7 @@ void WorldMgr::ChangeWorld(int worldID) {
   m_curWorldID = worldID;
   RefreshWorldType();
   Send::SendMsg(SendType::WorldChange);
+  Model::WorldChanged();
   GameStateMgr::Instance().SwitchState(GameState::Loading);
 }
 
