@@ -110,9 +110,10 @@ TEST_P(DamagedSaveTest, TheGameStartsWithinItsRanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Junk, DamagedSaveTest,
-                         testing::ValuesIn(std::vector<Junk>{
-                             std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0,
-                             std::numeric_limits<float>::infinity(), "NaN", "-9223372036854775808"}));
+                         testing::ValuesIn(std::vector<Junk>{std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max(), 0,
+                                                             std::numeric_limits<float>::infinity(), "NaN",
+                                                             "-9223372036854775808", "9223372036854775807"}));
 
 }  // namespace
 }  // namespace pebblor

@@ -32,7 +32,7 @@ constexpr std::int64_t kClockTrustedBehind = 2 * 24 * kSecondsPerHour;
 }  // namespace
 
 void OfflineMgr::Init() {
-  m_offlineDate = Clamped(Saved<std::int64_t>("OfflineDate"), 0, std::numeric_limits<std::int64_t>::max());
+  m_offlineDate = LoadTimeStamp("OfflineDate");
   m_owedGold = Clamped(Saved<double>("OfflineGold"), 0, std::numeric_limits<double>::max());
   m_owedSeconds = Clamped(Saved<std::int64_t>("OfflineSeconds"), 0, std::numeric_limits<std::int64_t>::max());
   m_offlineManager.Load("OfflineManager");
