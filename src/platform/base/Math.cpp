@@ -71,6 +71,12 @@ float TurnedRect::Reach(Vec2 direction) const {
   return half.x * std::abs(glm::dot(Across(), direction)) + half.y * std::abs(glm::dot(along, direction));
 }
 
+float TurnedRect::DistanceFrom(Vec2 point) const {
+  const Vec2 offset = point - center;
+  const Vec2 local{std::abs(glm::dot(offset, Across())), std::abs(glm::dot(offset, along))};
+  return glm::length(glm::max(local - half, Vec2(0)));
+}
+
 float TurnedRect::Depth(const TurnedRect& other) const {
   float depth = std::numeric_limits<float>::max();
   for (const Vec2 axis : {Across(), along, other.Across(), other.along}) {

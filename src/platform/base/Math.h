@@ -37,6 +37,8 @@ struct TurnedRect {
   Vec2 Across() const { return {along.y, -along.x}; }
   // From its middle to its edge, measured along a unit direction.
   float Reach(Vec2 direction) const;
+  // From a point to the nearest point of it; 0 for one on it or within it.
+  float DistanceFrom(Vec2 point) const;
   // How far the two reach into each other along the direction in which they do so least; 0 or less when apart.
   float Depth(const TurnedRect& other) const;
   bool Overlaps(const TurnedRect& other) const { return Depth(other) > 0; }

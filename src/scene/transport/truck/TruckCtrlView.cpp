@@ -37,11 +37,7 @@ bool Junction::Contains(Vec2 point) const {
 }
 
 bool Junction::Touches(const TurnedRect& body) const {
-  return std::ranges::any_of(centers, [this, &body](Vec2 center) {
-    const Vec2 offset = center - body.center;
-    const Vec2 local{std::abs(glm::dot(offset, body.Across())), std::abs(glm::dot(offset, body.along))};
-    return glm::length(glm::max(local - body.half, Vec2(0))) < radius;
-  });
+  return std::ranges::any_of(centers, [this, &body](Vec2 center) { return body.DistanceFrom(center) < radius; });
 }
 
 void TruckCtrlView::Init() {

@@ -416,7 +416,7 @@ bool TruckView::RoomToBackUp(bool forStanding) const {
   });
 }
 
-bool TruckView::NearBackingTruck() const {
+bool TruckView::NearTruckParkingAtExcavator() const {
   TurnedRect room = Body();
   room.half += kBackUpRoom;
   return std::ranges::any_of(m_ctrlView->Trucks(), [this, &room](const TruckView* other) {
@@ -460,7 +460,8 @@ void TruckView::UpdateLoading() {
   m_sand.Show(GetProgress() * progress);
   // Loaded, it waits for one that backs up beside it or is about to, as that one pulls away towards it, and for one
   // that drives by.
-  if (progress < 1 || NearBackingTruck() || !RoomToBackUp((m_curLoadingTime - m_maxLoadingTime) < kLongestGiveWay)) {
+  if (progress < 1 || NearTruckParkingAtExcavator() ||
+      !RoomToBackUp((m_curLoadingTime - m_maxLoadingTime) < kLongestGiveWay)) {
     return;
   }
   m_curLoadingTime = 0;

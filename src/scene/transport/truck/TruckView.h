@@ -98,7 +98,9 @@ class TruckView : public Component {
   bool WaitsAtJunction();
   // Before it backs up to its excavator, and before it sets off from there, the lane about it is clear.
   bool RoomToBackUp(bool forStanding) const;
-  bool NearBackingTruck() const;
+  // One parks from when it comes to the lane beside its excavator until it stands there to be loaded, so while it
+  // waits for room to back up as well as while it backs up.
+  bool NearTruckParkingAtExcavator() const;
   void ToExcavator();
   void BackUp(Vec3 via);
   void TurnTo(Vec3 direction);
