@@ -27,8 +27,9 @@ end
 local ROADS = route(plan.truckStop, truck.KEEP_RIGHT, { 2.6, -0.6 }, { -3.8, -0.9 })
 local CHANNELS = route(plan.shipStop, boats.KEEP_RIGHT, { 4.2, -1.3 }, { -3.9, -1.95 })
 -- Idle ships wait in a row on the way back, so it runs on past the end of the quay, along it. The fairway passes the
--- row, so the row keeps a hull's width below it: the hulls of both keep to the right of their lines.
-local ROW_Z = -1.92
+-- row, so the row keeps a hull's width below it, and room for the swing of a hull that turns onto the fairway above
+-- it: the hulls of both keep to the right of their lines.
+local ROW_Z = -1.95
 CHANNELS.exit = { CHANNELS.exit[1], CHANNELS.exit[2], { -3.9, ROW_Z }, { -5.8, ROW_Z }, { -5.8, -1.1 } }
 
 local function spline(name, line)
