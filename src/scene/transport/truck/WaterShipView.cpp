@@ -8,6 +8,9 @@ namespace pebblor {
 namespace {
 
 constexpr float kRayLength = 1;
+// Two turns a second. A hull swings round no faster, so it does not spin where its way sets off across it, at a dredger
+// that lies at the head of its lane, or doubles back sharply, off the end of the row of idle ships.
+constexpr float kMaxTurnRate = 720;
 
 // Along x from a dredger's lane: the way up to it, and the way back.
 constexpr float kApproachOffset = -2.5f;
@@ -48,12 +51,19 @@ TruckView::WayPoints WaterShipView::DeparturePoints() const {
   const Vec3 here = GetNode().Position();
   const Vec3 channel = LaneStart() + kRight * kDepartureOffset;
   const Vec3 road = TransportStart();
-  return {here, channel, {channel.x, here.y, kFairwayZ}, {road.x, here.y, kFairwayZ}, road};
+  const Vec3 fairway{channel.x, here.y, kFairwayZ};
+  const Vec3 toRoad{road.x, here.y, kFairwayZ};
+  // A channel that opens almost in line with the way to the crane leads straight into it, as a stretch of fairway
+  // shorter than the turns onto it and off it would swing the ship to and fro.
+  if (glm::distance(fairway, toRoad) < 2 * kCornerSize) return {here, channel, road};
+  return {here, channel, fairway, toRoad, road};
 }
 
 Vec3 WaterShipView::GetExcavatorPos() const {
   return m_targetExcavator->GetNode().Position() + kRight * kApproachOffset;
 }
+
+float WaterShipView::MaxTurnRate() const { return kMaxTurnRate; }
 
 Vec3 WaterShipView::LaneStart() const { return static_cast<const ShipExcavatorView&>(*m_targetExcavator).LaneStart(); }
 

@@ -19,6 +19,7 @@ class WaterShipView : public TruckView {
   WayPoints ApproachPoints() const override;
   WayPoints DeparturePoints() const override;
   Vec3 GetExcavatorPos() const override;
+  float MaxTurnRate() const override;
 
   Vec3 LaneStart() const;
 };
