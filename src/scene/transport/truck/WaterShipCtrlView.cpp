@@ -1,10 +1,12 @@
 #include "scene/transport/truck/WaterShipCtrlView.h"
 
+#include "framework/ObjectPool.h"
 #include "scene/NodeQuery.h"
 #include "scene/PathProxy.h"
 #include "scene/WorldModel.h"
 #include "scene/transport/sand/SandCtrl.h"
 #include "scene/transport/sand/WaterSandCtrlView.h"
+#include "scene/transport/truck/TruckView.h"
 #include "scene/transport/truck/WaterShipView.h"
 
 namespace pebblor {
@@ -17,6 +19,18 @@ std::vector<Vec3> WaterShipCtrlView::MeetingPoints() const {
     for (const Vec3 mouth : WaterShipView::ChannelMouths(lane->GetPoint(0).pos)) points.push_back(mouth);
   }
   return points;
+}
+
+float WaterShipCtrlView::VehicleScale() const {
+  const auto reach = [](Node& vehicle) {
+    const Vec3 size = MeshBounds(vehicle).Size();
+    return glm::length(Vec2(size.x, size.z)) / 2;
+  };
+  // The truck that junctions are sized for.
+  Node& truck = ObjectPool::Instance().Get("Truck", "Truck_1");
+  const float truckReach = reach(truck);
+  ObjectPool::Instance().Recycle(truck);
+  return reach(Trucks().front()->GetNode()) / truckReach;
 }
 
 TruckView& WaterShipCtrlView::SpawnTruck() {

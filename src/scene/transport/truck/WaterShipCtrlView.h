@@ -10,8 +10,8 @@ class WaterShipCtrlView : public TruckCtrlView {
   TruckView& SpawnTruck() override;
   // The turns of the two channels to the crane and back, and the mouths of the channels beside the dredgers' lanes.
   std::vector<Vec3> MeetingPoints() const override;
-  // A ship is about twice a truck's length, and keeps twice as far behind the one ahead.
-  float VehicleScale() const override { return 2; }
+  // A ship's reach from its middle against a truck's, as their meshes measure: about two.
+  float VehicleScale() const override;
 };
 
 }  // namespace pebblor
