@@ -73,6 +73,7 @@ class TruckView : public Component {
   // From its place in the row of idle trucks to a point a little beyond the end of the exit road.
   WayPoints LeaveExitRoad() const;
   Vec3 TransportStart() const;
+  const TruckCtrlView& CtrlView() const { return *m_ctrlView; }
 
   ExcavatorView* m_targetExcavator = nullptr;
   Node* m_truckBox = nullptr;

@@ -11,12 +11,15 @@
 
 namespace pebblor {
 
+float WaterShipCtrlView::FairwayZ() const { return GetNode().Get("Fairway").Position().z; }
+
 std::vector<Vec3> WaterShipCtrlView::MeetingPoints() const {
   std::vector<Vec3> points = RoadTurns();
   // Every lane has its channels, whether its dredger is bought or not.
   const auto& sand = static_cast<const WaterSandCtrlView&>(*SandCtrl::Instance().CtrlView());
+  const float fairway = FairwayZ();
   for (const LinePathProxy* lane : sand.Lanes()) {
-    for (const Vec3 mouth : WaterShipView::ChannelMouths(lane->GetPoint(0).pos)) points.push_back(mouth);
+    for (const Vec3 mouth : WaterShipView::ChannelMouths(lane->GetPoint(0).pos, fairway)) points.push_back(mouth);
   }
   return points;
 }

@@ -6,6 +6,11 @@ namespace pebblor {
 
 // A water world's truck area, whose roads are channels for sand ships.
 class WaterShipCtrlView : public TruckCtrlView {
+ public:
+  // The z of the fairway that passes the heads of all lanes, as the harbour's template lays it out beside the row of
+  // idle ships.
+  float FairwayZ() const;
+
  private:
   TruckView& SpawnTruck() override;
   // The turns of the two channels to the crane and back, and the mouths of the channels beside the dredgers' lanes.

@@ -11,7 +11,7 @@ class WaterShipView : public TruckView {
  public:
   float RayLength() const override;
   // Where the channels beside the lane that starts there meet the fairway: the way up to its dredger, and the way back.
-  static std::array<Vec3, 2> ChannelMouths(Vec3 laneStart);
+  static std::array<Vec3, 2> ChannelMouths(Vec3 laneStart, float fairwayZ);
 
  private:
   void BindParts() override;
@@ -22,6 +22,7 @@ class WaterShipView : public TruckView {
   float MaxTurnRate() const override;
 
   Vec3 LaneStart() const;
+  float FairwayZ() const;
 };
 
 }  // namespace pebblor
