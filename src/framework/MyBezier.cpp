@@ -1,5 +1,6 @@
 #include "framework/MyBezier.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/ToolMgr.h"
@@ -32,7 +33,8 @@ Vec3 Interp(const ControlPoints& points, float t) {
 
 void AppendTrackPoints(const Corner& corner, std::vector<Vec3>& path) {
   const ControlPoints controls = PathControlPointGenerator(corner);
-  path.push_back(corner.front());
+  // Two roundings that meet share the point where they do.
+  if (path.back() != corner.front()) path.push_back(corner.front());
   for (int i = 1; i < kBaseCount; ++i) path.push_back(Interp(controls, static_cast<float>(i) / kBaseCount));
   path.push_back(corner.back());
 }
@@ -41,12 +43,20 @@ void AppendTrackPoints(const Corner& corner, std::vector<Vec3>& path) {
 
 std::vector<Vec3> GetCurvePath(std::span<const Vec3> points, float offset) {
   if (points.empty()) return {};
+  const std::size_t last = points.size() - 1;
+  // A straight between two corners gives each at most half of it, and one from an end gives its corner all of it, so
+  // that no rounding reaches past the next and runs the path back on itself.
+  const auto share = [&](std::size_t from, std::size_t to) {
+    const float length = glm::distance(points[from], points[to]);
+    return to == 0 || to == last ? length : length / 2;
+  };
   std::vector<Vec3> path{points.front()};
-  for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-    const auto towards = [&](Vec3 other) { return points[i] + Normalized(other - points[i]) * offset; };
+  for (std::size_t i = 1; i < last; ++i) {
+    const float rounding = std::min({offset, share(i, i - 1), share(i, i + 1)});
+    const auto towards = [&](Vec3 other) { return points[i] + Normalized(other - points[i]) * rounding; };
     AppendTrackPoints({towards(points[i - 1]), points[i], towards(points[i + 1])}, path);
   }
-  path.push_back(points.back());
+  if (path.back() != points.back()) path.push_back(points.back());
   return path;
 }
 

@@ -8,7 +8,8 @@
 // The paths of trucks and ships: straight lines with rounded corners.
 namespace pebblor::MyBezier {
 
-// Each inner point becomes a curve of four points, from `offset` before it to `offset` after it.
+// Each inner point becomes a curve of four points, from `offset` before it to `offset` after it, or less where a
+// straight is too short for that.
 std::vector<Vec3> GetCurvePath(std::span<const Vec3> points, float offset);
 
 float PathLength(std::span<const Vec3> points);

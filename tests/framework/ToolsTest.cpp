@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/FrameworkTest.h"
 #include "framework/MyBezier.h"
 #include "framework/ObjectPool.h"
@@ -97,6 +99,23 @@ TEST_F(ToolsTest, APathRoundsItsCornersAndClampsToItsEnds) {
   EXPECT_EQ(MyBezier::InterpCurvePath(path, 1.5f).euler.y, 360);
   EXPECT_EQ(MyBezier::InterpCurvePath(path, 99).pos, path.back());
   EXPECT_NEAR(MyBezier::InterpCurvePath(path, 99).euler.y, 270, 0.01f);
+}
+
+// A straight between two corners that is shorter than their roundings, and one to an end that is shorter than its
+// corner's: the roundings meet halfway and at the end, and the path runs on along both axes, never back.
+TEST_F(ToolsTest, APathRoundsCornersNoFurtherThanItsStraightsAllow) {
+  const auto path =
+      MyBezier::GetCurvePath(std::array<Vec3, 4>{{{0, 0, 0}, {0, 0, 1}, {0.15f, 0, 1}, {0.15f, 0, 1.1f}}}, 0.2f);
+  EXPECT_EQ(path.front(), Vec3(0, 0, 0));
+  EXPECT_EQ(path.back(), Vec3(0.15f, 0, 1.1f));
+  EXPECT_TRUE(std::ranges::any_of(path, [](Vec3 point) { return glm::distance(point, {0.075f, 0, 1}) < 1e-6f; }));
+  // A corner's curve bulges a little beyond its straights.
+  constexpr float kBulge = 0.01f;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    EXPECT_GE(path[i].x, path[i - 1].x - kBulge) << "back at point " << i;
+    EXPECT_GE(path[i].z, path[i - 1].z - kBulge) << "back at point " << i;
+    EXPECT_NE(path[i], path[i - 1]) << "twice at point " << i;
+  }
 }
 
 TEST_F(ToolsTest, ACountingLabelSkipsItsFirstAndItsSmallSteps) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <deque>
 #include <map>
 #include <span>
 #include <string>
@@ -37,6 +39,11 @@ TurnedRect Footprint(Node& vehicle) {
   return {{middle.x, middle.z},
           alongScale > 0 ? Vec2(along.x, along.z) / alongScale : Vec2(0, 1),
           {size.x * acrossScale / 2, size.z * alongScale / 2}};
+}
+
+// In degrees, between two headings on the ground.
+float AngleBetween(Vec2 one, Vec2 other) {
+  return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(one), glm::normalize(other)), -1.f, 1.f)));
 }
 
 // Touching is allowed: footprints that share no more than this much are apart.
@@ -285,7 +292,7 @@ TEST_P(PitTruckTest, TrucksTakeTurnsOnTheHaulRoad) {
 INSTANTIATE_TEST_SUITE_P(Worlds, PitTruckTest, testing::Values(1, 3));
 
 // The harbour: sand ships on the channels and the fairway, all of them watched in pairs for the whole time. An
-// overlap is one for as long as it lasts, and fails the test once, when it ends.
+// overlap is one for as long as it lasts, and fails the test once, when it ends. So does each ship's heading.
 class HarbourTest : public TrafficTest {
  protected:
   static constexpr int kHarbour = 2;
@@ -294,6 +301,9 @@ class HarbourTest : public TrafficTest {
   static constexpr float kShipTouch = 0.06f;
   // Seconds. Longer than a ship takes for any step of a trip but waiting for work.
   static constexpr double kLongestStep = 60;
+  // No ship comes round by more than this many degrees within a frame of 0.05 s: one that does spins on the spot.
+  static constexpr float kSharpestTurn = 45;
+  static constexpr double kTurnFrame = 0.05;
 
   void StartHarbour(int ships, int dredgers, std::initializer_list<std::string_view> bought = {}) {
     Run(Format("set CurWorldID {0}", kHarbour));
@@ -308,6 +318,9 @@ class HarbourTest : public TrafficTest {
   int WatchShips(double seconds) {
     std::map<std::pair<const Node*, const Node*>, Overlap> open;
     std::map<const Node*, std::pair<TruckState, double>> steps;
+    // Each ship's headings over the last turn frame, oldest first. A turn that fails the test is not counted again.
+    std::map<const Node*, std::deque<Vec2>> headings;
+    const auto frames = static_cast<size_t>(std::llround(kTurnFrame / driver.Game().FrameTime()));
     int sand = 0;
     double now = 0;
     const auto close = [](const Overlap& overlap, double end) {
@@ -319,7 +332,17 @@ class HarbourTest : public TrafficTest {
           now += Time::Delta();
           const std::span<TruckView* const> ships = TruckCtrl::Instance().CtrlView()->Trucks();
           for (const TruckView* ship : ships) {
-            auto& [state, since] = steps.try_emplace(&ship->GetNode(), ship->State(), now).first->second;
+            const Node& node = ship->GetNode();
+            std::deque<Vec2>& past = headings[&node];
+            past.emplace_back(node.Forward().x, node.Forward().z);
+            if (past.size() > frames + 1) past.pop_front();
+            if (const float turn = AngleBetween(past.front(), past.back()); turn > kSharpestTurn) {
+              ADD_FAILURE() << "a ship in state " << static_cast<int>(ship->State()) << " turns " << turn
+                            << " degrees within " << kTurnFrame << " s at " << node.Position().x << ", "
+                            << node.Position().z;
+              past = {past.back()};
+            }
+            auto& [state, since] = steps.try_emplace(&node, ship->State(), now).first->second;
             if (ship->State() == state) {
               EXPECT_TRUE(state == TruckState::Idle || now - since < kLongestStep)
                   << "a ship is held in state " << static_cast<int>(state);

@@ -26,9 +26,13 @@ end
 
 local ROADS = route(plan.truckStop, truck.KEEP_RIGHT, { 2.6, -0.6 }, { -3.8, -0.9 })
 local CHANNELS = route(plan.shipStop, boats.KEEP_RIGHT, { 4.2, -1.3 }, { -3.9, -1.95 })
+-- The z of the fairway, which passes the heads of all lanes: ships take it to their channels and from them to the way
+-- to the crane. The game reads it from the node "Fairway".
+local FAIRWAY_Z = -0.8
 -- Idle ships wait in a row on the way back, so it runs on past the end of the quay, along it. The fairway passes the
--- row, so the row keeps a hull's width below it: the hulls of both keep to the right of their lines.
-local ROW_Z = -1.92
+-- row, so the row keeps a hull's width below it, and room for the swing of a hull that turns onto the fairway above
+-- it: the hulls of both keep to the right of their lines.
+local ROW_Z = FAIRWAY_Z - 1.15
 CHANNELS.exit = { CHANNELS.exit[1], CHANNELS.exit[2], { -3.9, ROW_Z }, { -5.8, ROW_Z }, { -5.8, -1.1 } }
 
 local function spline(name, line)
@@ -135,6 +139,7 @@ local function harbourYard()
     s.cylinder { 0.055, 0.04, c.white, segments = 6, pos = { 0, 0.16, 0 }, drop = "bottom" },
   }
   return {
+    { "Fairway", pos = { 0, 0, FAIRWAY_Z } },
     { "Berth", Mesh = { s.at(stop[1], 0, quay + 0.07, s.row(8, { 0.95, 0, 0 }, pile)) } },
     { "Buoys", Animator = { clip = anim.bob(0.02, 2.3) },
       Mesh = { s.at(-6.35, 0, -1.75, parts.buoy(c.red)), s.at(4.8, 0, -1.75, parts.buoy(c.green)) } },

@@ -1,6 +1,7 @@
 #include "scene/transport/truck/TruckView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/MyBezier.h"
 #include "framework/ObjectPool.h"
@@ -45,13 +46,12 @@ constexpr float kLongestGiveWay = 2;
 // The ground about a truck that backs up to its excavator, which trucks on the move keep clear of.
 constexpr float kBackUpRoom = 0.5f;
 
-constexpr float kCornerSize = 0.2f;
-
 // Backing up: it pulls away from the excavator at half speed, then reverses up to it.
 constexpr Vec3 kPullAway{-0.15f, 0, 0.1f};
 constexpr float kPullAwaySlowness = 2;
 constexpr Vec3 kLoadingOffset{-0.75f, 0, 0};
 constexpr float kTurnTime = 0.5f;
+constexpr float kFullTurn = 360;
 
 Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
 
@@ -122,6 +122,7 @@ void TruckView::Recycle() {
   Enter(TruckState::Idle);
   m_targetExcavator = nullptr;
   m_backingUp = false;
+  m_waitsInRow = false;
   m_curLoadingTime = 0;
   m_tapBoost.Stop();
   m_tweenerMove.Kill();
@@ -166,10 +167,14 @@ void TruckView::SetTargetExcavator(ExcavatorView& excavator) {
 
 void TruckView::NextState() {
   switch (m_state) {
-    case TruckState::Idle:
+    case TruckState::Idle: {
+      const Vec3 end = m_ctrlView->GetSpline(TruckPathType::Exit).GetPoint(1).pos;
+      m_leavesRowBehind = glm::distance(GetNode().Position(), end) > kAtRoadEnd;
+      m_roadTurnAt = glm::distance(GetNode().Position(), end + TruckCtrlView::kRoadLeadIn);
       Enter(TruckState::FindExcavator);
       SetBezier(ApproachPoints());
       break;
+    }
     case TruckState::FindExcavator:
       Enter(TruckState::ToExcavator);
       m_targetExcavator->ChangeUnloadState(ExcavatorUnLoadState::WaitUnload);
@@ -299,6 +304,11 @@ void TruckView::SetBezier(const WayPoints& points) {
 
 void TruckView::FollowBezier() {
   m_moving = false;
+  m_waitsInRow = WaitsInRow();
+  if (m_waitsInRow) {
+    SetWheel(false);
+    return;
+  }
   m_waitsAtJunction = Drives() && WaitsAtJunction();
   if (!Drives()) {
     m_waitsForWork = false;
@@ -307,7 +317,13 @@ void TruckView::FollowBezier() {
     return;
   }
   m_curDis = std::min(m_curDis + Time::Delta() * m_speed, m_bezierLength);
-  SetPose(GetNode(), MyBezier::InterpCurvePath(m_bezierPath, m_curDis));
+  PointData pose = MyBezier::InterpCurvePath(m_bezierPath, m_curDis);
+  // Where its way turns faster than it can, it comes round as fast as it can, from where it faces.
+  const float yaw = ToolMgr::SignedAngleBetween(kForward, GetNode().Forward(), kUp);
+  const float turn = std::remainder(pose.euler.y - yaw, kFullTurn);
+  const float step = MaxTurnRate() * Time::Delta();
+  if (std::abs(turn) > step) pose.euler.y = yaw + std::copysign(step, turn);
+  SetPose(GetNode(), pose);
   const bool arrived = m_curDis >= m_bezierLength;
   m_moving = !arrived;
   SetWheel(!arrived);
@@ -371,6 +387,8 @@ bool TruckView::GivesWay() {
 bool TruckView::Covers(const Junction& junction) const {
   // Those on their way back stand clear of the pit's paths.
   if (m_state == TruckState::Idle || m_state == TruckState::Exit || m_state == TruckState::Unloading) return false;
+  // Nor does one that still waits in the row.
+  if (m_waitsInRow) return false;
   return junction.Touches(Body());
 }
 
@@ -428,6 +446,22 @@ bool TruckView::NearLeavingTruck() const {
   return std::ranges::any_of(m_ctrlView->Trucks(), [this](const TruckView* other) {
     return (other->m_state == TruckState::FindExcavator || other->m_state == TruckState::ToTransport) &&
            glm::distance(BodyPosition(), other->BodyPosition()) <= RayLength() * kBendMargin;
+  });
+}
+
+bool TruckView::WaitsInRow() const {
+  if (m_state != TruckState::FindExcavator || m_curDis > 0 || !m_leavesRowBehind) return false;
+  const Vec2 turn = Ground(m_ctrlView->GetSpline(TruckPathType::Exit).GetPoint(1).pos + TruckCtrlView::kRoadLeadIn);
+  const auto atTurn = std::ranges::find_if(m_ctrlView->Junctions(),
+                                           [turn](const Junction& junction) { return junction.Contains(turn); });
+  return std::ranges::any_of(m_ctrlView->Trucks(), [this, &atTurn](const TruckView* other) {
+    if (other == this) return false;
+    // One sent off from the row before it goes first, until it has turned off the end of the road.
+    if (other->m_state == TruckState::FindExcavator && other->m_setOffOrder < m_setOffOrder &&
+        other->m_curDis < other->m_roadTurnAt) {
+      return true;
+    }
+    return atTurn != m_ctrlView->Junctions().end() && other->Covers(*atTurn);
   });
 }
 

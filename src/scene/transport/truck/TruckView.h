@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -56,6 +57,8 @@ class TruckView : public Component {
 
  protected:
   using WayPoints = std::vector<Vec3>;
+  // How far before and after a corner of its way it turns.
+  static constexpr float kCornerSize = 0.2f;
 
   // What a sand ship does otherwise.
   virtual void BindParts();
@@ -64,9 +67,13 @@ class TruckView : public Component {
   virtual WayPoints DeparturePoints() const;
   // Where it stands to be loaded.
   virtual Vec3 GetExcavatorPos() const;
+  // In degrees a second, the fastest that it comes round on its way to an excavator or back. A truck turns as its way
+  // does.
+  virtual float MaxTurnRate() const { return std::numeric_limits<float>::infinity(); }
   // From its place in the row of idle trucks to a point a little beyond the end of the exit road.
   WayPoints LeaveExitRoad() const;
   Vec3 TransportStart() const;
+  const TruckCtrlView& CtrlView() const { return *m_ctrlView; }
 
   ExcavatorView* m_targetExcavator = nullptr;
   Node* m_truckBox = nullptr;
@@ -110,6 +117,10 @@ class TruckView : public Component {
   void MoveUp();
   bool IsBlocked() const;
   bool NearLeavingTruck() const;
+  // One that is sent off from the row short of the end of the road, where that bends, heads straight for the turn off
+  // its end. It waits in its place until no other is in the junction there, and until one sent off from the row
+  // before it has made that turn.
+  bool WaitsInRow() const;
   bool BehindParkedTruck() const;
   void ReturnToIdle();
 
@@ -131,6 +142,10 @@ class TruckView : public Component {
   Vec3 m_bodyCenter{0};
   Vec2 m_bodyHalf{0};
   int m_setOffOrder = 0;
+  // From the row: whether it left short of the end of the road, and how far along its way it turns off the end.
+  bool m_leavesRowBehind = false;
+  float m_roadTurnAt = 0;
+  bool m_waitsInRow = false;
   // Seconds that it has given way to trucks on the move.
   float m_givingWay = 0;
   bool m_waitsForWork = false;

@@ -11,7 +11,7 @@ class WaterShipView : public TruckView {
  public:
   float RayLength() const override;
   // Where the channels beside the lane that starts there meet the fairway: the way up to its dredger, and the way back.
-  static std::array<Vec3, 2> ChannelMouths(Vec3 laneStart);
+  static std::array<Vec3, 2> ChannelMouths(Vec3 laneStart, float fairwayZ);
 
  private:
   void BindParts() override;
@@ -19,8 +19,10 @@ class WaterShipView : public TruckView {
   WayPoints ApproachPoints() const override;
   WayPoints DeparturePoints() const override;
   Vec3 GetExcavatorPos() const override;
+  float MaxTurnRate() const override;
 
   Vec3 LaneStart() const;
+  float FairwayZ() const;
 };
 
 }  // namespace pebblor
