@@ -101,7 +101,7 @@ void Update() {
 
 // The goods were counted out of a store that is written on a beat. Writing it with the wallet means that a kill before
 // the next beat can't put them back to be sold again.
-void Sold() { SavePlay(); }
+void SaveAtSale() { SavePlay(); }
 
 void OnPause(bool paused) {
   OfflineMgr::Instance().OnPause(paused);
@@ -109,6 +109,6 @@ void OnPause(bool paused) {
 }
 
 // The scene may have handed the old world what its vehicles carried, and the loading screen has no beat.
-void WorldChanged() { SavePlay(); }
+void SaveAtWorldChange() { SavePlay(); }
 
 }  // namespace pebblor::Model

@@ -23,15 +23,15 @@ void InitAdverts();
 // moments, and at no others. Each also notes the time, in the same frame and so the same transaction, so that a kill
 // loses at most the seconds since the last of them, and no second is both kept as play and paid as time away:
 // - the beat of play, every 5 s (in Update);
-// - each sale, as the wallet is written (Sold);
+// - each sale, as the wallet is written (SaveAtSale);
 // - leaving: a loss of focus or a quit (OnPause);
-// - a change of world, once the old world's scene has ended what was under way (WorldChanged).
+// - a change of world, once the old world's scene has ended what was under way (SaveAtWorldChange).
 // Everything else, the wallets, levels, orders' fields, missions and the rest, writes itself at each change.
 
 // The central tick. It may run before start-up; the economy moves only during play.
 void Update();
-void Sold();
+void SaveAtSale();
 void OnPause(bool paused);
-void WorldChanged();
+void SaveAtWorldChange();
 
 }  // namespace pebblor::Model

@@ -13,6 +13,7 @@
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "model/orders/OrderMgr.h"
+#include "model/worlds/WorldMgr.h"
 #include "play/GameTest.h"
 #include "scene/production/MachineCtrl.h"
 #include "scene/production/machine/ForkliftView.h"
@@ -30,18 +31,19 @@ struct Flow {
   int orderSeconds = 0;
   std::vector<int> gems;
 
-  static Flow Now() {
+  static Flow Now() { return Of(WorldMgr::Instance().CurWorldID()); }
+  static Flow Of(int worldID) {
     Flow flow;
-    MachineInfo& machine = *MachineMgr::Instance().CurInfo();
+    MachineInfo& machine = *MachineMgr::Instance().GetInfo(worldID);
     flow.machineSand = machine.SandCount();
     for (int id = 0; const StationInfo* station = machine.GetStation(id); ++id) {
       flow.stationBricks.push_back(station->CurItemCount());
     }
-    flow.autoAreaSand = AutoAreaMgr::Instance().CurInfo()->SandCount();
-    const OrderInfo& order = *OrderMgr::Instance().CurOrder();
+    flow.autoAreaSand = AutoAreaMgr::Instance().GetInfo(worldID)->SandCount();
+    const OrderInfo& order = *OrderMgr::Instance().GetOrderInfo(worldID);
     flow.orderBricks = order.CurBrick();
     flow.orderSeconds = order.RemainTime();
-    MiningFactoryInfo& mine = *MiningFactoryMgr::Instance().CurInfo();
+    MiningFactoryInfo& mine = *MiningFactoryMgr::Instance().GetInfo(worldID);
     for (int id = 0; const MiningFactoryStationInfo* station = mine.GetStation(id); ++id) {
       flow.gems.push_back(station->CurGemCount());
     }
@@ -181,6 +183,30 @@ TEST_F(KeptProgressTest, WhatIsSoldIsNotBackInItsStoreAfterAKill) {
     Run("kill");
     EXPECT_EQ(Flow::Now(), sold) << "sale " << sale;
   }
+}
+
+// The loading screen after a change of world has no beat, so the change writes the flow of the world left, as its
+// vehicles have handed it over: a kill while the next world loads keeps that flow.
+TEST_F(KeptProgressTest, AKillWhileTheNextWorldLoadsKeepsTheFlowOfTheWorldLeft) {
+  StartPastTutorial({"MgrTutorialID 3", "1_MachineAreaLv 5", "1_AutoAreaUnlock 1", "1_AutoAreaSandCount 100.0"});
+  // Nothing is sold, so only the beat writes.
+  for (ForkliftView* forklift : MachineCtrl::Instance().CtrlView()->ForkliftList()) {
+    forklift->GetNode().SetActive(false);
+  }
+  Run("gold 1e9\n wait 30\n tap Btn_map\n wait 0.5\n tap World_2/Btn_money\n wait 0.5");
+  const std::string noted = Run("saved OfflineDate");
+  ASSERT_TRUE(WaitUntil([&] { return Run("saved OfflineDate") != noted; }, 6)) << "no beat";
+  const Flow atBeat = Flow::Now();
+  Run("wait 3");
+  ASSERT_NE(Flow::Now(), atBeat) << "nothing moved";
+
+  Run("tap World_2/Btn_go");
+  const Flow left = Flow::Of(1);
+  Run("wait 1");
+  ASSERT_TRUE(IsOpen("LoadingWindow"));
+  Run("kill");
+  EXPECT_EQ(WorldMgr::Instance().CurWorldID(), 2);
+  EXPECT_EQ(Flow::Of(1), left);
 }
 
 TEST_F(KeptProgressTest, AnAdBreakThatFallsDuringAChangeOfWorldIsPaidOnce) {

@@ -12,7 +12,7 @@ double Sell(float unitPrice, int count) {
   const double gain = static_cast<double>(unitPrice * static_cast<float>(count)) * NoAdsMgr::GetProfit();
   const double doubling = DoubleRVMgr::Instance().IncomeMul();
   CurrencyMgr::Instance().AddCoin(doubling * gain * OfflineMgr::Profit());
-  Model::Sold();
+  Model::SaveAtSale();
   return gain;
 }
 

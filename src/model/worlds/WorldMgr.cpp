@@ -31,7 +31,7 @@ void WorldMgr::ChangeWorld(int worldID) {
   m_curWorldID = worldID;
   RefreshWorldType();
   Send::SendMsg(SendType::WorldChange);
-  Model::WorldChanged();
+  Model::SaveAtWorldChange();
   GameStateMgr::Instance().SwitchState(GameState::Loading);
 }
 
