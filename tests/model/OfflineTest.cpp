@@ -35,21 +35,22 @@ TEST_F(OfflineTest, WhatIsOwedAddsUpUntilItIsCollected) {
   EXPECT_EQ(SavedText("OfflineGold"), "0");
 }
 
-// The clock is set back a day at a launch, and is right again two minutes after the last real play.
+// The clock is set back an hour at a launch, and half an hour more in the background, which is less than the 2 h that
+// are paid; it is right again two minutes after the last real play.
 TEST_F(OfflineTest, AClockSetBackPaysNothingAndTheNotedTimeMovesOnlyWithPlay) {
   Start();
   Wait(60, 0.5f);
   RestartWithSave();
   const std::int64_t left = LocalSave::GetLong("OfflineDate");
-  engine->WallClock().Advance(-24 * kHour);
+  engine->WallClock().Advance(-kHour);
   StartModel();
   StartPlay();
   Wait(60, 0.5f);
-  Away(-kHour);
+  Away(-kHour / 2);
   RestartWithSave();
   EXPECT_EQ(LocalSave::GetLong("OfflineDate"), left + 60);
 
-  engine->WallClock().Advance(25 * kHour + 120 - 60);
+  engine->WallClock().Advance(1.5 * kHour + 120 - 60);
   StartModel();
   StartPlay();
   EXPECT_THAT(calls, testing::IsEmpty());

@@ -1,4 +1,5 @@
 #include "model/areas/machine/MachineMgr.h"
+#include "model/offline/OfflineMgr.h"
 #include "model/signin/SignMgr.h"
 #include "model/worlds/WorldMgr.h"
 #include "scene/transport/pickup/RandomRewardCtrl.h"
@@ -59,84 +60,137 @@ TEST_F(RewardWindowsTest, AKillWithTheWindowOpenOffersTheSameSumAgainAndPaysItOn
   EXPECT_NEAR(Gold(), gold + OfflineGold(4600), Sales());
 }
 
-// The clock goes back a day while the game is in the background, and is right again two minutes after the last play.
-TEST_F(RewardWindowsTest, AClockSetBackPaysNothingWhenItIsRightAgain) {
-  StartWithoutAdverts();
-  Run("wait 60\n away -86400\n wait 60\n away 86460\n wait 0.3");
-  EXPECT_FALSE(IsOpen("OfflineWindow"));
-}
+// A clock that is wrong for a while, ahead or behind, at a start or in the background, in a land and a water world.
+// Behind the noted time by more than the longest absence that is paid, it is taken as right; by less, the time played
+// under it is not paid again. So it pays at most one capped absence that never was, and withholds at most one.
+class WrongClockTest : public RewardWindowsTest, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kHour = 3600;
+  static constexpr int kDay = 24 * kHour;
+  static constexpr int kYear = 365 * kDay;
+  static constexpr double kPaidSeconds = 2 * kHour;
 
-// A clock set back, at a start or while the game is in the background, for some minutes of play; it is right again two
-// minutes after the last play. Those minutes were play, not time away.
-struct SetBackClock {
-  bool atStart;
-  int secondsBack;
-  int secondsPlayed;
+  void Start(std::initializer_list<std::string_view> saved = {}) {
+    Run(Format("set CurWorldID {0}\n set World_1_Unlock 1\n set World_{0}_Unlock 1", GetParam()));
+    for (const std::string_view entry : saved) Run(Format("set {0}", entry));
+    StartWithoutAdverts();
+    ASSERT_EQ(WorldMgr::Instance().CurWorldID(), GetParam());
+  }
+  // Collects what the offline window offers, if it is open, and returns the seconds that it stood for.
+  std::int64_t Collect() {
+    Run("wait 0.3");
+    if (!IsOpen("OfflineWindow")) return 0;
+    const std::int64_t seconds = OfflineMgr::Instance().OwedSeconds();
+    Run("tap bg01/Btn_OK\n wait 0.5");
+    EXPECT_FALSE(IsOpen("OfflineWindow"));
+    return seconds;
+  }
+  // An hour away is paid as an hour, give or take the seconds that a start takes.
+  void ExpectAnHourAwayPaid() {
+    Run(Format("wait 10\n away {0}", kHour));
+    EXPECT_THAT(Collect(), testing::AllOf(testing::Ge(kHour), testing::Le(kHour + 10)));
+  }
+  // Sets the clock back at a start or in the background, plays for a while, and sets the clock right two minutes after
+  // the last play. Returns the gold that the offline window then paid.
+  double SetBackForAWhile(bool atStart, int secondsBack, int secondsPlayed) {
+    SCOPED_TRACE(Format("{0} s back {1} for {2} s of play", secondsBack, atStart ? "at a start" : "in the background",
+                        secondsPlayed));
+    const std::string_view leave = atStart ? "restart" : "away";
+    Run(Format("wait 10\n {0} {1}", leave, -secondsBack));
+    EXPECT_EQ(Collect(), 0);
+    Run(Format("wait {0}", secondsPlayed));
+    const double gold = Gold();
+    Run(Format("{0} {1}", leave, secondsBack + 120));
+    Collect();
+    return Gold() - gold;
+  }
 };
 
-void PrintTo(const SetBackClock& clock, std::ostream* out) {
-  *out << (clock.atStart ? "at a start, " : "in the background, ") << clock.secondsBack << " s back, "
-       << clock.secondsPlayed << " s of play";
+TEST_P(WrongClockTest, AnHourBackPaysNothingWhenRightAgain) {
+  Start();
+  EXPECT_LT(SetBackForAWhile(true, kHour, 400), Sales());
+  EXPECT_LT(SetBackForAWhile(true, kHour, 1200), Sales());
+  EXPECT_LT(SetBackForAWhile(false, kHour, 1200), Sales());
 }
 
-class ClockSetBackTest : public RewardWindowsTest, public testing::WithParamInterface<SetBackClock> {};
-
-TEST_P(ClockSetBackTest, TimePlayedIsNotPaidAsTimeAway) {
-  const SetBackClock clock = GetParam();
-  StartWithoutAdverts();
-  Run("wait 10");
-  const std::string leave = clock.atStart ? "restart" : "away";
-  Run(Format("{0} {1}\n wait {2}\n {0} {3}\n wait 0.3", leave, -clock.secondsBack, clock.secondsPlayed,
-             clock.secondsBack + 120));
-  EXPECT_FALSE(IsOpen("OfflineWindow")) << Run("text bg/Time/Text");
+// The offline manager pays 10 h, so a clock 8 h behind is not believed.
+TEST_P(WrongClockTest, EightHoursBackWithTheOfflineManagerPaysNothingWhenRightAgain) {
+  Start({"OfflineManager 1"});
+  EXPECT_LT(SetBackForAWhile(true, 8 * kHour, 1200), Sales());
 }
 
-INSTANTIATE_TEST_SUITE_P(UpToADayBack, ClockSetBackTest,
-                         testing::Values(SetBackClock{true, 3600, 400}, SetBackClock{true, 86400, 60},
-                                         SetBackClock{true, 86400, 1200}, SetBackClock{false, 3600, 1200},
-                                         SetBackClock{false, 86400, 400}));
-
-// A clock ten years ahead at one start is right again three hours later: that absence may go unpaid, but the next is
-// paid in full.
-TEST_F(RewardWindowsTest, AClockFarAheadOnceHoldsOffAtMostOneAbsence) {
-  constexpr int kTenYears = 10 * 365 * 86400;
-  StartWithoutAdverts();
-  const double gold = Gold();
-  Run(Format("restart {0}\n wait 0.3", kTenYears));
-  ASSERT_TRUE(IsOpen("OfflineWindow"));
-  Run("tap bg01/Btn_OK\n wait 0.5");
-  EXPECT_NEAR(Gold(), gold + OfflineGold(7200), Sales());
-
-  Run(Format("restart {0}\n wait 0.3", 3 * 3600 - kTenYears));
-  if (IsOpen("OfflineWindow")) Run("tap bg01/Btn_OK\n wait 0.5");
-  Run("away 3600\n wait 0.3");
-  ASSERT_TRUE(IsOpen("OfflineWindow"));
-  EXPECT_THAT(Run("text bg/Time/Text"), testing::MatchesRegex("Offline: 01:00:0[0-9]"));
+// Further behind than the 2 h that are paid, the clock is believed: right again, it pays at most those 2 h, once.
+TEST_P(WrongClockTest, ADayOrAYearBackPaysAtMostTheCapOnceWhenRightAgain) {
+  Start();
+  for (const auto& [atStart, back, played] : {std::tuple{true, kDay, 60}, std::tuple{true, kDay, 1200},
+                                              std::tuple{false, kDay, 400}, std::tuple{true, kYear, 60}}) {
+    EXPECT_LT(SetBackForAWhile(atStart, back, played), OfflineGold(kPaidSeconds) + Sales());
+    Run("restart");
+    EXPECT_EQ(Collect(), 0);
+    ExpectAnHourAwayPaid();
+  }
 }
 
-// A clock a year back at one start, then right again, pays at most the usual cap, and once.
-TEST_F(RewardWindowsTest, AClockFarBehindOncePaysAtMostTheCapOnce) {
-  constexpr int kYear = 365 * 86400;
-  StartWithoutAdverts();
-  Run(Format("restart {0}\n wait 60", -kYear));
-  if (IsOpen("OfflineWindow")) Run("tap bg01/Btn_OK\n wait 0.5");
-  const double gold = Gold();
-  Run(Format("restart {0}\n wait 0.3", kYear));
-  if (IsOpen("OfflineWindow")) Run("tap bg01/Btn_OK\n wait 0.5");
-  Run("restart\n wait 0.3\n away 120\n wait 0.3");
-  EXPECT_FALSE(IsOpen("OfflineWindow"));
-  EXPECT_LT(Gold(), gold + OfflineGold(7200) + Sales());
+TEST_P(WrongClockTest, ADayAheadInTheBackgroundIsPaidOnceAndRightAgainTheNextHourIsPaid) {
+  Start();
+  Run(Format("wait 10\n away {0}", kDay));
+  EXPECT_EQ(Collect(), kDay);
+  Run(Format("wait 10\n away {0}", -kDay));
+  EXPECT_EQ(Collect(), 0);
+  ExpectAnHourAwayPaid();
+}
+
+TEST_P(WrongClockTest, TwelveHoursAheadAtAStartAndRightAtTheNextTheNextHourIsPaid) {
+  Start();
+  Run(Format("restart {0}", 12 * kHour));
+  EXPECT_GE(Collect(), 12 * kHour);
+  Run(Format("wait 10\n restart {0}", -12 * kHour));
+  EXPECT_EQ(Collect(), 0);
+  ExpectAnHourAwayPaid();
+}
+
+// Ninety minutes is less than the 2 h that are paid, so the noted time holds while the clock catches up with it.
+TEST_P(WrongClockTest, NinetyMinutesAheadAtAStartWithholdsAtMostThoseMinutesOfTheAbsencesAfter) {
+  constexpr int kAhead = 90 * 60;
+  Start();
+  Run(Format("restart {0}", kAhead));
+  EXPECT_GE(Collect(), kAhead);
+  Run(Format("wait 10\n restart {0}", -kAhead));
+  EXPECT_EQ(Collect(), 0);
+  std::int64_t away = 0;
+  std::int64_t paid = 0;
+  for (const int seconds : {40 * 60, 20 * 60, kHour, kHour}) {
+    Run(Format("wait 10\n away {0}", seconds));
+    away += seconds;
+    paid += Collect();
+  }
+  EXPECT_GE(paid, away - kAhead);
+  EXPECT_LE(paid, away);
 }
 
 // Three hours ahead at a start, collected, and then right again: nothing is paid a second time.
-TEST_F(RewardWindowsTest, AClockAheadOncePaysItsAbsenceOnce) {
-  StartWithoutAdverts();
-  Run("restart 10800\n wait 0.3");
-  ASSERT_TRUE(IsOpen("OfflineWindow"));
-  Run("tap bg01/Btn_OK\n wait 0.5");
-  Run("restart -10680\n wait 0.3");
-  EXPECT_FALSE(IsOpen("OfflineWindow"));
+TEST_P(WrongClockTest, ThreeHoursAheadOncePaysItsAbsenceOnce) {
+  Start();
+  Run(Format("restart {0}", 3 * kHour));
+  EXPECT_GE(Collect(), 3 * kHour);
+  Run(Format("restart {0}", 120 - 3 * kHour));
+  EXPECT_EQ(Collect(), 0);
 }
+
+// Ten years ahead at one start, right again three hours later: that absence goes unpaid, but the next is paid in full.
+TEST_P(WrongClockTest, TenYearsAheadOnceHoldsOffAtMostOneAbsence) {
+  constexpr int kTenYears = 10 * kYear;
+  Start();
+  const double gold = Gold();
+  Run(Format("restart {0}", kTenYears));
+  EXPECT_GE(Collect(), kTenYears);
+  EXPECT_NEAR(Gold(), gold + OfflineGold(kPaidSeconds), Sales());
+  Run(Format("restart {0}", 3 * kHour - kTenYears));
+  Collect();
+  ExpectAnHourAwayPaid();
+}
+
+INSTANTIATE_TEST_SUITE_P(LandAndWater, WrongClockTest, testing::Values(1, 2));
 
 TEST_F(RewardWindowsTest, AnAdvertThatEndsAfterCollectingPaysNoOfflineEarnings) {
   StartPastTutorial();

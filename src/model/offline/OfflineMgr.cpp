@@ -26,8 +26,6 @@ constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kShowWindowSeconds = 300;
 // The beat of play: how much of it a kill can count as time away, and how much flow a kill can undo.
 constexpr float kStampSeconds = 5;
-// A clock further behind the noted time than this is taken as the right one.
-constexpr std::int64_t kClockTrustedBehind = 2 * 24 * kSecondsPerHour;
 
 }  // namespace
 
@@ -86,7 +84,9 @@ void OfflineMgr::NoteTime() {
   const double played = std::floor(now - m_playNotedUntil);
   const std::int64_t playedUntil = m_offlineDate + static_cast<std::int64_t>(played);
   const std::int64_t clock = TimeMgr::GetTimeStamp();
-  if (clock >= playedUntil || clock < playedUntil - kClockTrustedBehind) {
+  // A clock further behind than the longest absence that is paid is taken as right.
+  const std::int64_t trustedBehind = TotalMaxOffTime() * kSecondsPerHour;
+  if (clock >= playedUntil || clock < playedUntil - trustedBehind) {
     m_offlineDate = clock;
     m_playNotedUntil = now;
   } else {

@@ -51,8 +51,9 @@ class OfflineMgr : public Singleton<OfflineMgr> {
  private:
   void Resume();
   // The noted time moves on by the time played since it was last noted, or to now if the clock is further on. It moves
-  // back only to a clock that is far behind it, which is taken as right: so time played under a clock set back is not
-  // paid again as time away, and a clock that was once far ahead holds off at most one absence.
+  // back only to a clock that is behind it by more than the longest absence that is paid, which is taken as right. So
+  // time played under a clock set back is not paid again as time away, and a clock wrong once, either way, pays at
+  // most one capped absence that never was and withholds at most one.
   void NoteTime();
 
   // Unix seconds; 0 is never.
