@@ -1,15 +1,25 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <type_traits>
 
 #include "framework/Saved.h"
 #include "platform/base/Names.h"
+#include "platform/core/Clock.h"
 
 namespace pebblor {
 
 // The most that a counter holds. The sum of two still fits an int.
 inline constexpr int kMaxCount = 1'000'000'000;
+
+// The most that an amount of gold or diamonds, or a figure that counts them, holds: near the largest double, and low
+// enough that its saved text, to 15 digits, still reads back.
+inline constexpr double kMaxAmount = 1e308;
+
+// The last saved time that reads as one: the end of the year 9999, in Unix seconds. No absence is longer.
+inline constexpr std::int64_t kLastTimeStamp = Clock::kLastSecond;
 
 // Brings a loaded value into range without writing it back: a save may hold anything.
 template <class T>
@@ -23,7 +33,6 @@ inline Saved<int> LoadCount(std::string key) { return Clamped(Saved<int>(std::mo
 
 // A saved Unix time in seconds. One before 1970 or after the year 9999 reads as the fallback.
 inline Saved<std::int64_t> LoadTimeStamp(std::string key, std::int64_t fallback = 0) {
-  constexpr std::int64_t kLastTimeStamp = 253'402'300'799;
   Saved<std::int64_t> saved(std::move(key), fallback);
   if (saved < 0 || saved > kLastTimeStamp) saved.SetUnsaved(fallback);
   return saved;
@@ -40,6 +49,14 @@ Saved<E> LoadEnum(std::string key) {
 // `count` + `change`, kept within 0 and kMaxCount.
 inline int AddToCount(int count, int change) {
   return std::clamp(count + std::clamp(change, -kMaxCount, kMaxCount), 0, kMaxCount);
+}
+
+// `value` within ±kMaxAmount, and 0 if it is not a number.
+inline double AmountInRange(double value) { return std::isnan(value) ? 0 : std::clamp(value, -kMaxAmount, kMaxAmount); }
+
+// `amount` + `change`, kept within ±kMaxAmount. A change that is not a number changes nothing.
+inline double AddToAmount(double amount, double change) {
+  return std::isnan(change) ? amount : AmountInRange(amount + change);
 }
 
 }  // namespace pebblor

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/TimeMgr.h"
 #include "model/ModelTest.h"
+#include "model/SavedLimits.h"
 #include "model/areas/StatRow.h"
 #include "model/areas/autoarea/AutoAreaMgr.h"
 #include "model/areas/machine/MachineMgr.h"
@@ -11,7 +13,9 @@
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
 #include "model/missions/MissionMgr.h"
+#include "model/offline/OfflineMgr.h"
 #include "model/orders/OrderMgr.h"
+#include "platform/base/Format.h"
 
 namespace pebblor {
 namespace {
@@ -114,6 +118,91 @@ INSTANTIATE_TEST_SUITE_P(Junk, DamagedSaveTest,
                                                              std::numeric_limits<int>::max(), 0,
                                                              std::numeric_limits<float>::infinity(), "NaN",
                                                              "-9223372036854775808", "9223372036854775807"}));
+
+// One saved amount is damaged, and then play adds to it. What the game adds stays in range and what it writes reads
+// back, so the damage costs at most the damaged value: the wallets are what they were before a relaunch.
+class DamagedAmountTest;
+
+struct DamagedAmount {
+  const char* key;
+  const char* value;
+  const char* play;
+  void (*Play)(DamagedAmountTest&);
+};
+
+void PrintTo(const DamagedAmount& amount, std::ostream* out) {
+  *out << amount.key << " " << amount.value << ", then " << amount.play;
+}
+
+class DamagedAmountTest : public ModelTest, public testing::WithParamInterface<DamagedAmount> {
+ public:
+  using ModelTest::Away;
+  using ModelTest::Relaunch;
+  using ModelTest::Wait;
+
+ protected:
+  static double Gold() { return CurrencyMgr::Instance().GetCoin(); }
+  static double Diamonds() { return CurrencyMgr::Instance().Diamond(); }
+};
+
+TEST_P(DamagedAmountTest, WhatPlayAddsStaysInRangeAndReadsBack) {
+  LocalSave::SetString(GetParam().key, GetParam().value);
+  Start();
+  calls.clear();
+  GetParam().Play(*this);
+
+  const OfflineMgr& offline = OfflineMgr::Instance();
+  for (const double amount : {Gold(), Diamonds(), offline.OwedGold()}) {
+    EXPECT_THAT(amount, AllOf(Ge(-kMaxAmount), Le(kMaxAmount)));
+  }
+  EXPECT_THAT(offline.OwedSeconds(), AllOf(Ge(0), Le(kLastTimeStamp)));
+  const std::int64_t now = TimeMgr::GetTimeStamp();
+  Away(0);
+  EXPECT_THAT(LocalSave::GetLong("OfflineDate"), AllOf(Ge(now - 1), Le(now + 1)));
+  for (const char* key : {"1_Gold", "Diamond", "OfflineGold", "OfflineSeconds", "OfflineDate"}) {
+    const std::string text = SavedText(key);
+    EXPECT_TRUE(text.empty() || ParseDouble(text)) << key << " was saved as " << text;
+  }
+
+  const double gold = Gold();
+  const double diamonds = Diamonds();
+  const std::int64_t owed = offline.OwedSeconds();
+  Relaunch();
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(OfflineMgr::Instance().OwedSeconds(), owed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, DamagedAmountTest,
+    testing::Values(DamagedAmount{"OfflineSeconds", "9223372036854775807", "an hour away, twice",
+                                  [](DamagedAmountTest& test) {
+                                    test.Away(3600);
+                                    test.Away(3600);
+                                  }},
+                    DamagedAmount{"OfflineGold", "1e308", "collected twice over, twice",
+                                  [](DamagedAmountTest& test) {
+                                    test.Away(3600);
+                                    OfflineMgr::Instance().Collect(2);
+                                    LocalSave::SetString("OfflineGold", "1e308");
+                                    test.Relaunch();
+                                    OfflineMgr::Instance().Collect(2);
+                                  }},
+                    DamagedAmount{"1_Gold", "1e308", "sales and more gold",
+                                  [](DamagedAmountTest& test) {
+                                    OfficeMgr::Instance().Gain(6);
+                                    CurrencyMgr::Instance().AddCoin(kMaxAmount);
+                                    test.Wait(2);
+                                  }},
+                    DamagedAmount{"1_Gold", "-1e308", "a purchase",
+                                  [](DamagedAmountTest&) { CurrencyMgr::Instance().AddCoin(-kMaxAmount); }},
+                    DamagedAmount{"Diamond", "1e308", "more diamonds",
+                                  [](DamagedAmountTest&) { CurrencyMgr::Instance().AddDiamond(kMaxAmount); }},
+                    DamagedAmount{"OfflineDate", "9223372036854775807", "some play, then leaving",
+                                  [](DamagedAmountTest& test) {
+                                    test.Wait(60);
+                                    test.Away(10);
+                                  }}));
 
 }  // namespace
 }  // namespace pebblor

@@ -19,6 +19,10 @@ TEST_F(DriverTest, ACommandThatCannotBeCarriedOutSaysWhy) {
       {"tap No such/node", "no active node"},
       {"tap Win_SettingWindow/Root/bg/sound", "Win_SettingWindow/Root/bg/sound"},
       {"text Win_LanguageWindow", "not a label"},
+      {"away 1e14", "the clock cannot move by"},
+      {"away -1e10", "the years 1970 to 9999"},
+      {"restart 1e300", "the clock cannot move by"},
+      {"kill 9e15", "the clock cannot move by"},
   };
   for (const auto& [command, reason] : cases) {
     EXPECT_THAT([&] { Run(command); }, ThrowsMessage<DriveError>(HasSubstr(reason))) << command;

@@ -109,8 +109,50 @@ def damage(driver, args):
         return game.report("damage", cases, check)
 
 
+TOO_LARGE = '"9223372036854775807"'
+# A damaged amount, what a new game or one past its tutorial saves besides, and the play that adds to it.
+AMOUNTS = {
+    "owed time": ({"OfflineSeconds": TOO_LARGE}, True, ["away 3600", "away 3600", "wait 0.5", "tap bg01/Btn_OK"]),
+    "owed gold": ({"OfflineGold": '"1e308"'}, True,
+                  ["wait 0.5", "tap bg01/Btn_ADS", "wait 7", "set OfflineGold \"1e308\"", "restart", "wait 0.5",
+                   "tap bg01/Btn_ADS", "wait 7"]),
+    "gold": ({"1_Gold": '"1e308"'}, True, ["gold 1e308", "earn 300", "gold -1e308", "gold -1e308"]),
+    "diamonds": ({"Diamond": '"1e308"'}, True, ["diamonds 1e308"]),
+    "noted time": ({"OfflineDate": TOO_LARGE}, False, ["earn 600", "wait 30", "away 10"]),
+}
+AMOUNT_KEYS = ("1_Gold", "Diamond", "OfflineGold", "OfflineSeconds", "OfflineDate")
+
+
+def amounts(driver, args):
+    """A damaged amount, and then the play that adds to it: nothing overflows, and what the game writes it reads back,
+    so that a restart keeps the wallets as they were."""
+
+    def check(case):
+        saved, past_tutorial, play = AMOUNTS[case]
+        if past_tutorial:
+            saved = saved | {"TutorialID": 2, "REMOVE_AD_KEY": 2}
+        reading = [f"saved {key}" for key in AMOUNT_KEYS]
+        result = driver.run(game.start(saved) + play + reading + ["restart"] + reading, timeout=600)
+        if result.returncode != 0:
+            return complaint(result)
+        lines = result.stdout.splitlines()
+        before, after = lines[-2 * len(AMOUNT_KEYS):-len(AMOUNT_KEYS)], lines[-len(AMOUNT_KEYS):]
+        for key, text in zip(AMOUNT_KEYS, before):
+            try:
+                unreadable = text and not math.isfinite(float(text))
+            except ValueError:
+                unreadable = True
+            if unreadable:
+                return f"{key} was saved as {text}"
+        wallets = dict(zip(AMOUNT_KEYS, zip(before, after)))
+        changed = [key for key in ("1_Gold", "Diamond") if wallets[key][0] != wallets[key][1]]
+        return changed and f"a restart changed {changed}: {wallets}"
+
+    return game.report("amounts", AMOUNTS, check)
+
+
 def main():
-    checks = {check.__name__: check for check in (monkey, marathon, kills, damage)}
+    checks = {check.__name__: check for check in (monkey, marathon, kills, damage, amounts)}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver", help="the pebblor-drive to use")
     parser.add_argument("checks", nargs="+", choices=checks)

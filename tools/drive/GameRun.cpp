@@ -4,8 +4,19 @@
 #include <utility>
 
 #include "app/Game.h"
+#include "drive/DriveError.h"
+#include "platform/base/Format.h"
 
 namespace pebblor {
+namespace {
+
+void RequireClockMove(Clock clock, double seconds) {
+  if (!clock.Advance(seconds)) {
+    throw DriveError(Format("the clock cannot move by {0} s: it holds the years 1970 to 9999", seconds));
+  }
+}
+
+}  // namespace
 
 GameRun::GameRun(EngineOptions options) : m_options(std::move(options)) {
   m_options.logListener = [this, listener = m_options.logListener](Log::Level level, std::string_view line) {
@@ -18,11 +29,13 @@ GameRun::GameRun(EngineOptions options) : m_options(std::move(options)) {
 GameRun::~GameRun() { Quit(); }
 
 void GameRun::Restart(const std::function<void(KeyValueStore&)>& edit, double seconds) {
+  RequireClockMove(m_engine->WallClock(), seconds);
   Quit();
   Start(edit, seconds);
 }
 
 void GameRun::Kill(const std::function<void(KeyValueStore&)>& edit, double seconds) {
+  RequireClockMove(m_engine->WallClock(), seconds);
   Drop();
   Start(edit, seconds);
 }
@@ -61,6 +74,7 @@ bool GameRun::WaitUntil(const std::function<bool()>& condition, double seconds) 
 }
 
 void GameRun::Away(double seconds) {
+  RequireClockMove(m_engine->WallClock(), seconds);
   m_engine->SetFocus(false);
   m_engine->WallClock().Advance(seconds);
   m_engine->SetFocus(true);

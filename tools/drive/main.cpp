@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "platform/base/TempDir.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Clock.h"
 
 namespace pebblor {
 namespace {
@@ -68,7 +69,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--save-dir", settings.saveDir, "The save folder; a temporary one without it");
     app.add_option("--seed", settings.seed, "Of the random source")->capture_default_str();
-    app.add_option("--now", settings.now, "The wall clock at the start, in Unix seconds")->capture_default_str();
+    app.add_option("--now", settings.now, "The wall clock at the start, in Unix seconds")
+        ->check(CLI::Range(std::int64_t{0}, pebblor::Clock::kLastSecond))
+        ->capture_default_str();
     app.add_option("--size", settings.size, "Of the screen")->capture_default_str();
     app.add_option("--locale", settings.locale, "The system's language")->capture_default_str();
     app.add_flag("-q,--quiet", settings.quiet, "Log only warnings and errors");

@@ -10,7 +10,8 @@ class CurrencyInfo {
   explicit CurrencyInfo(int worldID);
 
   double Gold() const { return m_gold; }
-  // Rounds halves to even in memory, and away from zero in the saved text. Sends GoldChange.
+  // Rounds halves to even in memory, and away from zero in the saved text. Sends GoldChange. Gold stays within
+  // kMaxAmount, so that what is saved reads back.
   void SetGold(double value);
   // A negative value spends, and is never refused. The missions hear of both.
   void AddCoin(double value);

@@ -4,6 +4,7 @@
 
 #include "framework/LocalSave.h"
 #include "framework/bus/Send.h"
+#include "model/SavedLimits.h"
 
 namespace pebblor {
 namespace {
@@ -27,9 +28,11 @@ void CurrencyMgr::AddCoin(double value) {
 }
 
 void CurrencyMgr::SetDiamond(double value) {
-  m_diamond = std::nearbyint(value);
+  m_diamond = std::nearbyint(AmountInRange(value));
   LocalSave::SetString(kDiamondKey, FormatNumber(m_diamond, "0"));
   Send::SendMsg(SendType::DiamondChange);
 }
+
+void CurrencyMgr::AddDiamond(double value) { SetDiamond(AddToAmount(m_diamond, value)); }
 
 }  // namespace pebblor

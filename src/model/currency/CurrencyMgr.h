@@ -18,9 +18,9 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
   void AddCoin(double value);
 
   double Diamond() const { return m_diamond; }
-  // Rounds halves to even. Sends DiamondChange.
+  // Rounds halves to even, within kMaxAmount. Sends DiamondChange.
   void SetDiamond(double value);
-  void AddDiamond(double value) { SetDiamond(m_diamond + value); }
+  void AddDiamond(double value);
 
  private:
   double m_diamond = 0;

@@ -45,7 +45,7 @@ void MissionInfo::AddValue(double amount) {
   if (IsGlobalMission()) {
     RefreshData();
   } else if (State() == MissionState::Doing && m_curValue < m_targetValue) {
-    SetCurValue(m_curValue + amount);
+    SetCurValue(AddToAmount(m_curValue, amount));
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "framework/GameStateMgr.h"
 #include "framework/TimeMgr.h"
@@ -31,8 +30,8 @@ constexpr float kStampSeconds = 5;
 
 void OfflineMgr::Init() {
   m_offlineDate = LoadTimeStamp("OfflineDate");
-  m_owedGold = Clamped(Saved<double>("OfflineGold"), 0, std::numeric_limits<double>::max());
-  m_owedSeconds = Clamped(Saved<std::int64_t>("OfflineSeconds"), 0, std::numeric_limits<std::int64_t>::max());
+  m_owedGold = Clamped(Saved<double>("OfflineGold"), 0, kMaxAmount);
+  m_owedSeconds = Clamped(Saved<std::int64_t>("OfflineSeconds"), 0, kLastTimeStamp);
   m_offlineManager.Load("OfflineManager");
   m_marketingExpert.Load("MarketingExpert");
   m_stampTimer = IntervalTimer(kStampSeconds);
@@ -71,8 +70,9 @@ void OfflineMgr::Resume() {
   m_stampTimer.Reset();
   const bool earned = capped >= kShowWindowSeconds;
   if (earned) {
-    m_owedGold += MachineMgr::Instance().GetSecondIncome() * static_cast<double>(capped) * GetOffTimeRewardMul();
-    m_owedSeconds += real;
+    const double gold = MachineMgr::Instance().GetSecondIncome() * static_cast<double>(capped) * GetOffTimeRewardMul();
+    m_owedGold = AddToAmount(m_owedGold, gold);
+    m_owedSeconds = std::min(m_owedSeconds + std::min(real, kLastTimeStamp), kLastTimeStamp);
   }
   if (m_owedGold > 0) Screens::Instance().OpenOfflineWindow();
   if (earned) NoAdsMgr::Instance().CheckDay();
@@ -96,7 +96,7 @@ void OfflineMgr::NoteTime() {
 }
 
 double OfflineMgr::Collect(int multiplier) {
-  const double paid = m_owedGold * multiplier;
+  const double paid = AmountInRange(m_owedGold * multiplier);
   m_owedSeconds = 0;
   m_owedGold = 0;
   if (paid > 0) CurrencyMgr::Instance().AddCoin(paid);

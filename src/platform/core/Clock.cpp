@@ -25,8 +25,13 @@ DateTime Clock::LocalNow() {
   return utc + seconds(local.tm_gmtoff);
 }
 
-void Clock::Advance(double elapsed) {
-  if (m_virtualNow) *m_virtualNow += round<microseconds>(duration<double>(elapsed));
+bool Clock::Advance(double elapsed) {
+  if (!m_virtualNow) return true;
+  const double then = duration<double>(m_virtualNow->time_since_epoch()).count() + elapsed;
+  // Also false for a number that is not one.
+  if (!(then >= 0 && then <= static_cast<double>(kLastSecond))) return false;
+  *m_virtualNow += round<microseconds>(duration<double>(elapsed));
+  return true;
 }
 
 }  // namespace pebblor
