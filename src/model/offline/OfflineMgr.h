@@ -36,7 +36,7 @@ class OfflineMgr : public Singleton<OfflineMgr> {
   // Earned while away and not collected yet. It is saved the moment it is counted and stays owed until it is paid, so
   // a kill with the window open offers it again at the next start.
   double OwedGold() const { return m_owedGold; }
-  // All the time away that it stands for, beyond the paid hours too.
+  // All the time away that it stands for, beyond the paid hours too, and no longer than the saved times span.
   std::int64_t OwedSeconds() const { return m_owedSeconds; }
   // Pays what is owed, times `multiplier`, into the current world's wallet, once. Returns what was paid.
   double Collect(int multiplier);
