@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <span>
 #include <string>
@@ -371,8 +372,11 @@ class HarbourTest : public TrafficTest {
             before = heading;
             auto& [state, since] = steps.try_emplace(&node, ship->State(), now).first->second;
             if (ship->State() == state) {
-              EXPECT_TRUE(state == TruckState::Idle || now - since < kLongestStep)
-                  << "a ship is held in state " << static_cast<int>(state);
+              if (state != TruckState::Idle && now - since >= kLongestStep) {
+                ADD_FAILURE() << "a ship is held in state " << static_cast<int>(state) << " from " << since << " s";
+                // Once for each hold.
+                since = std::numeric_limits<double>::infinity();
+              }
               continue;
             }
             if (ship->State() == TruckState::Unloading) sand += ship->CurSandCount();
