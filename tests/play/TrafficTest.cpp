@@ -1,13 +1,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
+#include <limits>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "framework/ObjectPool.h"
 #include "model/orders/OrderMgr.h"
 #include "model/worlds/WorldMgr.h"
 #include "platform/core/Time.h"
@@ -297,35 +299,58 @@ class HarbourTest : public TrafficTest {
  protected:
   static constexpr int kHarbour = 2;
   // A ship that turns off the fairway into a channel swings its hull's corner across the bow of one that follows it
-  // for a moment, as two trucks in a lane pass each other.
-  static constexpr float kShipTouch = 0.06f;
+  // for a moment, as two trucks in a lane pass each other, and so does one that turns onto the fairway from the
+  // channel nearest the row, across the bow of one that comes round onto the row.
+  static constexpr float kShipTouch = 0.075f;
   // Seconds. Longer than a ship takes for any step of a trip but waiting for work.
   static constexpr double kLongestStep = 60;
-  // No ship comes round by more than this many degrees within a frame of 0.05 s: one that does spins on the spot.
-  static constexpr float kSharpestTurn = 45;
-  static constexpr double kTurnFrame = 0.05;
+  // No ship comes round faster than its hull can, in degrees a second, with room for a turn eased in and out: one that
+  // does spins on the spot.
+  static constexpr float kTurnMargin = 1.25f;
+  // Seconds that each fleet is watched for.
+  static constexpr double kFleetWatch = 1500;
+  // The research rows of the factory's tree and the sand's, by their place in the tree.
+  static constexpr int kFactoryResearch = 1000;
+  static constexpr int kSandResearch = 2000;
+  static constexpr int kFirstResearch = 0;
+  static constexpr int kLastResearch = 15;
 
-  void StartHarbour(int ships, int dredgers, std::initializer_list<std::string_view> bought = {}) {
+  // Each of `saved` is "KEY VALUE" for the harbour's world: "TruckSpeed 50" is saved as "2_TruckSpeed 50".
+  void StartHarbour(int ships, int dredgers, std::initializer_list<std::string_view> saved = {}) {
     Run(Format("set CurWorldID {0}", kHarbour));
     Run(Format("set World_{0}_Unlock 1", kHarbour));
     Run(Format("set {0}_TruckCount {1}", kHarbour, ships));
     Run(Format("set {0}_ExcavatorCount {1}", kHarbour, dredgers));
-    for (const std::string_view key : bought) Run(Format("set {0}_{1} 5", kHarbour, key));
+    for (const std::string_view entry : saved) Run(Format("set {0}_{1}", kHarbour, entry));
     StartPastTutorial();
+  }
+
+  // Every area and stat at its top and every research done, as a veteran has the harbour: the crane, the dredgers and
+  // the ships all work at their fastest.
+  void StartBoughtHarbour(int ships, int dredgers) {
+    for (int research = kFirstResearch; research <= kLastResearch; ++research) {
+      for (const int tree : {kFactoryResearch, kSandResearch}) {
+        Run(Format("set {0}_{1}_ResearchUnlock 1", kHarbour, tree + research));
+      }
+    }
+    StartHarbour(ships, dredgers,
+                 {"MachineAreaLv 5", "SandAreaLv 5", "OfficeAreaLv 5", "MachineLv 5", "ProductSpeed 30",
+                  "StationCapacity 30", "ForkliftCount 5", "ForkliftCapacity 75", "ForkliftSpeed 30",
+                  "ExcavatorSpeed 50", "ExcavatorCapacity 50", "TruckSpeed 50", "RigSpeed 50", "RigCapacity 50"});
   }
 
   // Watches for `seconds`. Returns the sand that the ships brought to the machine meanwhile.
   int WatchShips(double seconds) {
     std::map<std::pair<const Node*, const Node*>, Overlap> open;
     std::map<const Node*, std::pair<TruckState, double>> steps;
-    // Each ship's headings over the last turn frame, oldest first. A turn that fails the test is not counted again.
-    std::map<const Node*, std::deque<Vec2>> headings;
-    const auto frames = static_cast<size_t>(std::llround(kTurnFrame / driver.Game().FrameTime()));
+    // Each ship's heading in the last frame, and whether it came round too fast then. A turn that fails the test is not
+    // counted again in the frames that follow.
+    std::map<const Node*, std::pair<Vec2, bool>> headings;
     int sand = 0;
     double now = 0;
     const auto close = [](const Overlap& overlap, double end) {
-      ADD_FAILURE() << overlap.names << " overlap for " << end - overlap.since << " s, up to " << overlap.deepest
-                    << " deep, at " << overlap.where.x << ", " << overlap.where.y;
+      ADD_FAILURE() << overlap.names << " overlap at " << overlap.since << " s for " << end - overlap.since
+                    << " s, up to " << overlap.deepest << " deep, at " << overlap.where.x << ", " << overlap.where.y;
     };
     WaitUntil(
         [&] {
@@ -333,19 +358,25 @@ class HarbourTest : public TrafficTest {
           const std::span<TruckView* const> ships = TruckCtrl::Instance().CtrlView()->Trucks();
           for (const TruckView* ship : ships) {
             const Node& node = ship->GetNode();
-            std::deque<Vec2>& past = headings[&node];
-            past.emplace_back(node.Forward().x, node.Forward().z);
-            if (past.size() > frames + 1) past.pop_front();
-            if (const float turn = AngleBetween(past.front(), past.back()); turn > kSharpestTurn) {
-              ADD_FAILURE() << "a ship in state " << static_cast<int>(ship->State()) << " turns " << turn
-                            << " degrees within " << kTurnFrame << " s at " << node.Position().x << ", "
+            const Vec2 heading{node.Forward().x, node.Forward().z};
+            const auto [last, isNew] = headings.try_emplace(&node, heading, false);
+            auto& [before, tooFast] = last->second;
+            const float rate = AngleBetween(before, heading) / Time::Delta();
+            const bool turnsTooFast = !isNew && rate > ship->MaxTurnRate() * kTurnMargin;
+            if (turnsTooFast && !tooFast) {
+              ADD_FAILURE() << "a ship in state " << static_cast<int>(ship->State()) << " turns " << rate
+                            << " degrees a second at " << now << " s, at " << node.Position().x << ", "
                             << node.Position().z;
-              past = {past.back()};
             }
+            tooFast = turnsTooFast;
+            before = heading;
             auto& [state, since] = steps.try_emplace(&node, ship->State(), now).first->second;
             if (ship->State() == state) {
-              EXPECT_TRUE(state == TruckState::Idle || now - since < kLongestStep)
-                  << "a ship is held in state " << static_cast<int>(state);
+              if (state != TruckState::Idle && now - since >= kLongestStep) {
+                ADD_FAILURE() << "a ship is held in state " << static_cast<int>(state) << " from " << since << " s";
+                // Once for each hold.
+                since = std::numeric_limits<double>::infinity();
+              }
               continue;
             }
             if (ship->State() == TruckState::Unloading) sand += ship->CurSandCount();
@@ -390,20 +421,44 @@ class HarbourTest : public TrafficTest {
   };
 };
 
-// More ships than dredgers: most of them wait in a row on the way back, and each in turn leaves it past the next.
-TEST_F(HarbourTest, IdleShipsLeaveTheirRowClearOfTheNext) {
+class IdleShipTest : public HarbourTest, public testing::WithParamInterface<int> {};
+
+// More ships than dredgers: most of them wait in a row on the way back, and each in turn leaves it past the next. The
+// ships' turns are judged alike at any frame rate.
+TEST_P(IdleShipTest, IdleShipsLeaveTheirRowClearOfTheNext) {
   StartHarbour(6, 1);
+  Run(Format("fps {0}", GetParam()));
   EXPECT_GT(WatchShips(180), 0) << "no ship was loaded";
+  // The harbour's junctions are sized by a truck's measure, which leaves no idle truck behind.
+  EXPECT_EQ(ObjectPool::Instance().PoolTrans().Find("Truck_1(Clone)"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, IdleShipTest, testing::Values(60, 30));
 
 // Every ship and dredger bought: loaded ships from both sides of the harbour meet where the way to the crane starts,
 // and queue for it, while others sail up the channels to their dredgers.
 TEST_F(HarbourTest, BusyShipsTakeTurnsOnTheFairway) {
-  StartHarbour(6, 5, {"SandAreaLv", "OfficeAreaLv"});
+  StartHarbour(6, 5, {"SandAreaLv 5", "OfficeAreaLv 5"});
   // Six ships that keep going bring about 2450 units in that time.
   constexpr int kSandBrought = 2350;
   EXPECT_GE(WatchShips(600), kSandBrought);
 }
+
+class HarbourFleetTest : public HarbourTest, public testing::WithParamInterface<std::tuple<int, int>> {};
+
+// Each fleet, with everything else bought, for long enough that ships sent off together from the row, short of its end,
+// meet loaded ships coming onto the fairway near the turn off the row's end, as they did after 1322 s with six ships
+// and four dredgers.
+TEST_P(HarbourFleetTest, ShipsKeepClearOfEachOther) {
+  const auto [ships, dredgers] = GetParam();
+  StartBoughtHarbour(ships, dredgers);
+  EXPECT_GT(WatchShips(kFleetWatch), 0) << "no ship was loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleets, HarbourFleetTest, testing::Combine(testing::Range(2, 7), testing::Range(1, 6)),
+                         [](const testing::TestParamInfo<std::tuple<int, int>>& fleet) {
+                           return Format("Ships{0}Dredgers{1}", std::get<0>(fleet.param), std::get<1>(fleet.param));
+                         });
 
 }  // namespace
 }  // namespace pebblor

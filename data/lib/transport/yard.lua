@@ -25,15 +25,16 @@ local function route(stop, keepRight, entry, exit)
 end
 
 local ROADS = route(plan.truckStop, truck.KEEP_RIGHT, { 2.6, -0.6 }, { -3.8, -0.9 })
-local CHANNELS = route(plan.shipStop, boats.KEEP_RIGHT, { 4.2, -1.3 }, { -3.9, -1.95 })
 -- The z of the fairway, which passes the heads of all lanes: ships take it to their channels and from them to the way
 -- to the crane. The game reads it from the node "Fairway".
 local FAIRWAY_Z = -0.8
--- Idle ships wait in a row on the way back, so it runs on past the end of the quay, along it. The fairway passes the
--- row, so the row keeps a hull's width below it, and room for the swing of a hull that turns onto the fairway above
--- it: the hulls of both keep to the right of their lines.
+-- Idle ships wait in a row on the way back, so it runs on past the end of the quay, along it, and at the row's end
+-- turns up towards the fairway. The fairway passes the row, so the row keeps a hull's width below it, and room for the
+-- swing of a hull that turns onto the fairway above it: the hulls of both keep to the right of their lines.
 local ROW_Z = FAIRWAY_Z - 1.15
-CHANNELS.exit = { CHANNELS.exit[1], CHANNELS.exit[2], { -3.9, ROW_Z }, { -5.8, ROW_Z }, { -5.8, -1.1 } }
+local ROW_END_X = -5.8
+local CHANNELS = route(plan.shipStop, boats.KEEP_RIGHT, { 4.2, -1.3 }, { -3.9, ROW_Z })
+for _, point in ipairs({ { ROW_END_X, ROW_Z }, { ROW_END_X, -1.1 } }) do table.insert(CHANNELS.exit, point) end
 
 local function spline(name, line)
   return { name,

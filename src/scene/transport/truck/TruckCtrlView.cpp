@@ -183,7 +183,12 @@ const std::vector<Junction>& TruckCtrlView::Junctions() const {
     });
     junctions.push_back(std::move(joined));
   }
+  const Vec2 exitTurn = Ground(RoadTurns().front());
+  m_exitTurn = std::ranges::find_if(junctions, [exitTurn](const Junction& one) { return one.Contains(exitTurn); }) -
+               junctions.begin();
   return junctions;
 }
+
+const Junction& TruckCtrlView::ExitTurn() const { return Junctions()[m_exitTurn]; }
 
 }  // namespace pebblor

@@ -66,7 +66,7 @@ void TruckView::Init(TruckCtrlView& ctrlView, bool isHightModel) {
   m_ctrlView = &ctrlView;
   m_isHightModel = isHightModel;
   if (!m_truckBox) BindParts();
-  if (m_bodyHalf == Vec2(0)) MeasureBody();
+  if (m_body.half == Vec2(0)) m_body = MeasureBody(GetNode());
   ShowBox(true);
   ClearSand();
   SetWheel(false);
@@ -88,11 +88,10 @@ void TruckView::BindParts() {
   }
 }
 
-void TruckView::MeasureBody() {
-  const Bounds local = MeshBounds(GetNode());
-  if (local.min.x > local.max.x) return;
-  m_bodyCenter = local.Center();
-  m_bodyHalf = Vec2(local.Size().x, local.Size().z) / 2.f;
+TruckView::Shape TruckView::MeasureBody(Node& vehicle) {
+  const Bounds local = MeshBounds(vehicle);
+  if (local.min.x > local.max.x) return {};
+  return {local.Center(), Vec2(local.Size().x, local.Size().z) / 2.f};
 }
 
 void TruckView::Spawn(int offset) {
@@ -122,7 +121,6 @@ void TruckView::Recycle() {
   Enter(TruckState::Idle);
   m_targetExcavator = nullptr;
   m_backingUp = false;
-  m_waitsInRow = false;
   m_curLoadingTime = 0;
   m_tapBoost.Stop();
   m_tweenerMove.Kill();
@@ -169,7 +167,7 @@ void TruckView::NextState() {
   switch (m_state) {
     case TruckState::Idle: {
       const Vec3 end = m_ctrlView->GetSpline(TruckPathType::Exit).GetPoint(1).pos;
-      m_leavesRowBehind = glm::distance(GetNode().Position(), end) > kAtRoadEnd;
+      m_setOffShortOfEnd = glm::distance(GetNode().Position(), end) > kAtRoadEnd;
       m_roadTurnAt = glm::distance(GetNode().Position(), end + TruckCtrlView::kRoadLeadIn);
       Enter(TruckState::FindExcavator);
       SetBezier(ApproachPoints());
@@ -304,8 +302,7 @@ void TruckView::SetBezier(const WayPoints& points) {
 
 void TruckView::FollowBezier() {
   m_moving = false;
-  m_waitsInRow = WaitsInRow();
-  if (m_waitsInRow) {
+  if (WaitsInRow()) {
     SetWheel(false);
     return;
   }
@@ -353,13 +350,13 @@ bool TruckView::RunsInto(const TruckView& other) const {
 
 TurnedRect TruckView::Body() const {
   const Node& node = GetNode();
-  const Vec3 middle = node.ToWorld(m_bodyCenter);
-  const Vec2 along = Ground(node.ToWorld(m_bodyCenter + kForward) - middle);
-  const Vec2 across = Ground(node.ToWorld(m_bodyCenter + Vec3(1, 0, 0)) - middle);
+  const Vec3 middle = node.ToWorld(m_body.center);
+  const Vec2 along = Ground(node.ToWorld(m_body.center + kForward) - middle);
+  const Vec2 across = Ground(node.ToWorld(m_body.center + Vec3(1, 0, 0)) - middle);
   const float length = glm::length(along);
   return {Ground(middle),
           length > 0 ? along / length : Vec2(0, 1),
-          {m_bodyHalf.x * glm::length(across), m_bodyHalf.y * length}};
+          {m_body.half.x * glm::length(across), m_body.half.y * length}};
 }
 
 // Of two that drive into each other the one that ranks lower gives way. One that stands at an excavator, or queues for
@@ -387,9 +384,12 @@ bool TruckView::GivesWay() {
 bool TruckView::Covers(const Junction& junction) const {
   // Those on their way back stand clear of the pit's paths.
   if (m_state == TruckState::Idle || m_state == TruckState::Exit || m_state == TruckState::Unloading) return false;
-  // Nor does one that still waits in the row.
-  if (m_waitsInRow) return false;
-  return junction.Touches(Body());
+  return (HoldsRoadTurn() && &junction == &m_ctrlView->ExitTurn()) || junction.Touches(Body());
+}
+
+bool TruckView::BehindIn(const TruckView& other, const Junction& junction) const {
+  if (&other == this || !other.Covers(junction)) return false;
+  return !other.HoldsRoadTurn() || other.m_curDis > 0 || other.m_setOffOrder < m_setOffOrder;
 }
 
 bool TruckView::InJunction() const {
@@ -410,7 +410,7 @@ bool TruckView::WaitsAtJunction() {
   for (const Junction& junction : m_ctrlView->Junctions()) {
     // One that is sent off from within a junction waits until no other is in it.
     if (m_curDis == 0 && Covers(junction)) {
-      const auto inIt = [this, &junction](const TruckView* other) { return other != this && other->Covers(junction); };
+      const auto inIt = [this, &junction](const TruckView* other) { return BehindIn(*other, junction); };
       if (std::ranges::any_of(m_ctrlView->Trucks(), inIt)) return true;
       continue;
     }
@@ -449,20 +449,15 @@ bool TruckView::NearLeavingTruck() const {
   });
 }
 
+bool TruckView::HoldsRoadTurn() const {
+  return m_state == TruckState::FindExcavator && m_setOffShortOfEnd && m_curDis < m_roadTurnAt;
+}
+
 bool TruckView::WaitsInRow() const {
-  if (m_state != TruckState::FindExcavator || m_curDis > 0 || !m_leavesRowBehind) return false;
-  const Vec2 turn = Ground(m_ctrlView->GetSpline(TruckPathType::Exit).GetPoint(1).pos + TruckCtrlView::kRoadLeadIn);
-  const auto atTurn = std::ranges::find_if(m_ctrlView->Junctions(),
-                                           [turn](const Junction& junction) { return junction.Contains(turn); });
-  return std::ranges::any_of(m_ctrlView->Trucks(), [this, &atTurn](const TruckView* other) {
-    if (other == this) return false;
-    // One sent off from the row before it goes first, until it has turned off the end of the road.
-    if (other->m_state == TruckState::FindExcavator && other->m_setOffOrder < m_setOffOrder &&
-        other->m_curDis < other->m_roadTurnAt) {
-      return true;
-    }
-    return atTurn != m_ctrlView->Junctions().end() && other->Covers(*atTurn);
-  });
+  if (m_curDis > 0 || !HoldsRoadTurn()) return false;
+  const Junction& turn = m_ctrlView->ExitTurn();
+  return std::ranges::any_of(m_ctrlView->Trucks(),
+                             [this, &turn](const TruckView* other) { return BehindIn(*other, turn); });
 }
 
 void TruckView::ToExcavator() {

@@ -52,8 +52,23 @@ class TruckView : public Component {
 
   // How far it keeps behind the one ahead.
   virtual float RayLength() const;
+  // In degrees a second, the fastest that it comes round on its way to an excavator or back. A truck turns as its way
+  // does.
+  virtual float MaxTurnRate() const { return std::numeric_limits<float>::infinity(); }
   // The middle of its body, which keeps to the right of the line that it follows.
   Vec3 BodyPosition() const;
+
+  // Its body on the ground, as its meshes measure it.
+  struct Shape {
+    // In its own space.
+    Vec3 center{0};
+    // Half its width and length.
+    Vec2 half{0};
+    // How far it reaches from its middle.
+    float Reach() const { return glm::length(half); }
+  };
+  static Shape MeasureBody(Node& vehicle);
+  const Shape& BodyShape() const { return m_body; }
 
  protected:
   using WayPoints = std::vector<Vec3>;
@@ -67,9 +82,6 @@ class TruckView : public Component {
   virtual WayPoints DeparturePoints() const;
   // Where it stands to be loaded.
   virtual Vec3 GetExcavatorPos() const;
-  // In degrees a second, the fastest that it comes round on its way to an excavator or back. A truck turns as its way
-  // does.
-  virtual float MaxTurnRate() const { return std::numeric_limits<float>::infinity(); }
   // From its place in the row of idle trucks to a point a little beyond the end of the exit road.
   WayPoints LeaveExitRoad() const;
   Vec3 TransportStart() const;
@@ -89,7 +101,6 @@ class TruckView : public Component {
   void SetBezier(const WayPoints& points);
   void FollowBezier();
   // Giving way in the pit.
-  void MeasureBody();
   TurnedRect Body() const;
   // Whether the ground just ahead of its body is taken by the other's.
   bool RunsInto(const TruckView& other) const;
@@ -98,6 +109,9 @@ class TruckView : public Component {
   bool Outranks(const TruckView& other) const;
   bool GivesWay();
   bool Covers(const Junction& junction) const;
+  // Whether the other is in the junction, or holds it, before this one. One that holds the turn off the end of the road
+  // from the row, but was sent off after this one, waits for it there.
+  bool BehindIn(const TruckView& other, const Junction& junction) const;
   bool InJunction() const;
   // On its way into it, just short of it.
   bool NearsJunction(const Junction& junction) const;
@@ -118,8 +132,9 @@ class TruckView : public Component {
   bool IsBlocked() const;
   bool NearLeavingTruck() const;
   // One that is sent off from the row short of the end of the road, where that bends, heads straight for the turn off
-  // its end. It waits in its place until no other is in the junction there, and until one sent off from the row
-  // before it has made that turn.
+  // its end, which it holds from then until it has made it, so that it never stops on the way across the ways of
+  // others. It waits in its place until no other is in the junction there or holds it before it.
+  bool HoldsRoadTurn() const;
   bool WaitsInRow() const;
   bool BehindParkedTruck() const;
   void ReturnToIdle();
@@ -138,14 +153,11 @@ class TruckView : public Component {
   float m_speed = 1;
   std::vector<Vec3> m_bezierPath;
   float m_bezierLength = 0;
-  // Its body's middle in its own space, and half its width and length.
-  Vec3 m_bodyCenter{0};
-  Vec2 m_bodyHalf{0};
+  Shape m_body;
   int m_setOffOrder = 0;
-  // From the row: whether it left short of the end of the road, and how far along its way it turns off the end.
-  bool m_leavesRowBehind = false;
+  // From the row: whether it set off short of the end of the road, and how far along its way it turns off the end.
+  bool m_setOffShortOfEnd = false;
   float m_roadTurnAt = 0;
-  bool m_waitsInRow = false;
   // Seconds that it has given way to trucks on the move.
   float m_givingWay = 0;
   bool m_waitsForWork = false;

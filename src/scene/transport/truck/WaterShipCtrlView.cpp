@@ -25,15 +25,11 @@ std::vector<Vec3> WaterShipCtrlView::MeetingPoints() const {
 }
 
 float WaterShipCtrlView::VehicleScale() const {
-  const auto reach = [](Node& vehicle) {
-    const Vec3 size = MeshBounds(vehicle).Size();
-    return glm::length(Vec2(size.x, size.z)) / 2;
-  };
-  // The truck that junctions are sized for.
+  // The truck that junctions are sized for, which is not kept: no truck drives in a water world.
   Node& truck = ObjectPool::Instance().Get("Truck", "Truck_1");
-  const float truckReach = reach(truck);
-  ObjectPool::Instance().Recycle(truck);
-  return reach(Trucks().front()->GetNode()) / truckReach;
+  const float truckReach = TruckView::MeasureBody(truck).Reach();
+  truck.Destroy();
+  return Trucks().front()->BodyShape().Reach() / truckReach;
 }
 
 TruckView& WaterShipCtrlView::SpawnTruck() {
