@@ -53,7 +53,9 @@ class Openings:
         # The free manager chest is ready.
         saved |= {"FreeMgrChestLastDate": f'"{game.DRIVER_START - 1000}"', "MgrTutorialID": 3}
         self.session = game.Session(driver, size=size)
-        self.session.tell(*game.start(saved), "wait 2", "bench 60")
+        self.session.tell(*game.start(saved), "wait 2")
+        # The first frames draw what has not been drawn yet.
+        self.session.figures("bench 60")
         # For each opening or closing, its longest frame each time, in order.
         self.longest = {}
         # The median frame of each time.
