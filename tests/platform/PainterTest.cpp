@@ -1,4 +1,4 @@
-#include <set>
+#include <vector>
 
 #include "platform/core/Node.h"
 #include "platform/ui/Canvas.h"
@@ -80,19 +80,65 @@ TEST_F(PainterTest, APopAnimationRasterisesTwoSizes) {
   EXPECT_EQ(painter.GetAtlas().TakeUploads().size(), 2);
 }
 
-TEST_F(PainterTest, AFullAtlasStartsAfreshButKeepsWhatAFrameNeeds) {
+// The widths of the pictures rasterised since the last call.
+std::vector<int> Rasterised(Atlas& atlas) {
+  std::vector<int> widths;
+  for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+    if (upload.position != glm::ivec2(0)) widths.push_back(upload.bitmap.size.x - 2);
+  }
+  return widths;
+}
+
+TEST_F(PainterTest, AFullAtlasEmptiesThePageLeftUnusedLongest) {
   const Sprite sprite("Blank", R"(<svg width="8" height="8"></svg>)");
   Atlas& atlas = painter.GetAtlas();
-  const auto frame = [&] {
-    std::set<int> pages;
-    for (const float width : {1100, 1101, 1102}) pages.insert(atlas.Get(sprite, width).page);
-    EXPECT_EQ(pages.size(), 3);
+  // Each fills most of a page, and is the one picture of its frame.
+  const auto frame = [&](float width) {
+    const int page = atlas.Get(sprite, width).page;
     atlas.Trim();
-    return atlas.PageCount();
+    return page;
   };
-  EXPECT_EQ(frame(), 1);
-  EXPECT_EQ(frame(), 3);
-  EXPECT_EQ(frame(), 3);
+  EXPECT_EQ(frame(1100), 0);
+  EXPECT_EQ(frame(1101), 1);
+  EXPECT_EQ(frame(1100), 0);
+  atlas.TakeUploads();
+  EXPECT_EQ(frame(1102), 1);
+  EXPECT_EQ(frame(1100), 0);
+  EXPECT_EQ(Rasterised(atlas), std::vector{1102});
+  EXPECT_EQ(frame(1101), 1);
+  EXPECT_EQ(Rasterised(atlas), std::vector{1101});
+  EXPECT_EQ(atlas.PageCount(), Atlas::kUsualPageCount);
+}
+
+TEST_F(PainterTest, AFrameRasterisesItsShareAndShowsTheRestFromStandInsUntilLaterFrames) {
+  const Sprite first("First", R"(<svg width="8" height="8"></svg>)");
+  const Sprite second("Second", R"(<svg width="8" height="8"></svg>)");
+  const Sprite third("Third", R"(<svg width="8" height="8"></svg>)");
+  Atlas& atlas = painter.GetAtlas();
+  atlas.TakeUploads();
+  const auto frame = [&] {
+    for (const Sprite* sprite : {&first, &second, &third}) atlas.Get(*sprite, 400);
+    atlas.Trim();
+    return Rasterised(atlas);
+  };
+  EXPECT_EQ(frame(), (std::vector{400, 100, 100}));
+  EXPECT_EQ(frame(), std::vector{400});
+  EXPECT_EQ(frame(), std::vector{400});
+  EXPECT_EQ(frame(), std::vector<int>{});
+  EXPECT_EQ(atlas.RasterisedPixels(), 3 * 400 * 400 + 2 * 100 * 100);
+}
+
+TEST_F(PainterTest, ASoftSpriteIsRasterisedNoWiderThanItsDetail) {
+  const Sprite glow("Glow", R"(<svg width="128" height="64" data-detail="96"></svg>)");
+  Atlas& atlas = painter.GetAtlas();
+  atlas.TakeUploads();
+  const Rect uv = atlas.Get(glow, 1000).uv;
+  atlas.Get(glow, 500);
+  atlas.Get(glow, 50);
+  EXPECT_EQ(Rasterised(atlas), (std::vector{96, 50}));
+  // The whole picture, to be stretched.
+  EXPECT_FLOAT_EQ((uv.max.x - uv.min.x) * Atlas::kPageSize, 96);
+  EXPECT_THROW(Sprite("Bad", R"(<svg width="8" height="8" data-detail="0"/>)"), ContentError);
 }
 
 TEST_F(PainterTest, SpritesStateTheirSizeAndBorder) {

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "model/chests/ChestMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
@@ -112,6 +114,32 @@ TEST_F(ShopWindowsTest, TheDaysLastFreeChestCanBeOpenedAndTheLockEndsWithTheRefi
   Run("away 86400\nwait 2");
   EXPECT_FALSE(IsShown("TimeLock"));
   EXPECT_EQ(Run("text Free/BG/btnBuy/layout/Text"), "Free[5/5]");
+}
+
+// A frame that rasterises large pictures stalls the game, and the more so the more pixels the screen has.
+TEST_F(ShopWindowsTest, NoFrameRasterisesMuchWhileChestsAndTheWindowsAroundThemOpenAndClose) {
+  Run("set 2_ChestCount 2\nrestart\nopen ShopWindow\nbench 30");
+  std::int64_t most = 0;
+  const auto stall = [&](std::string_view command) {
+    const auto answer = nlohmann::json::parse(Run(Format("stall {0}", command)));
+    most = std::max(most, answer.at("most_rasterised").get<std::int64_t>());
+  };
+  // Through every reward, and every new manager's page.
+  const auto openChest = [&](std::string_view kind) {
+    stall(Format("tap {0}/BG/btnOpen", kind));
+    for (int tap = 0; tap < 30 && IsOpen("ChestWindow"); ++tap) {
+      stall(IsOpen("ManagerShowWindow") ? "tap Btn_great" : "tap Win_ChestWindow/btnClose");
+    }
+    EXPECT_FALSE(IsOpen("ChestWindow"));
+  };
+  openChest("Rare");
+  for (const char* window : {"MissionWindow", "WorldWindow"}) {
+    stall(Format("open {0}", window));
+    stall(Format("close {0}", window));
+  }
+  openChest("Rare");
+  const glm::ivec2 screen = Engine::Current().Options().screenSize;
+  EXPECT_LE(most, screen.x * screen.y / 2);
 }
 
 TEST_F(ShopWindowsTest, TheShopScrollsToTheTimeWarpsAndOnePays) {

@@ -88,6 +88,39 @@ class Driver:
         return [json.loads(line) for line in self.answers(script, **options)]
 
 
+class Session:
+    """One driver that is asked one command at a time, for scripts that depend on what it answers."""
+
+    def __init__(self, driver, **options):
+        self._log = tempfile.TemporaryFile("w+")
+        self._process = subprocess.Popen(driver.command(**options), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         stderr=self._log, text=True, errors="replace")
+
+    def tell(self, *lines):
+        """Commands that print nothing."""
+        for line in lines:
+            self._process.stdin.write(line + "\n")
+        self._process.stdin.flush()
+
+    def ask(self, line):
+        """The line that a command prints."""
+        self.tell(line)
+        answer = self._process.stdout.readline()
+        if not answer:
+            self._process.wait()
+            self._log.seek(0)
+            raise RuntimeError(f"status {self._process.returncode} at {line!r}: {self._log.read()[-2000:]}")
+        return answer.rstrip("\n")
+
+    def figures(self, line):
+        return json.loads(self.ask(line))
+
+    def close(self):
+        self._process.stdin.close()
+        self._process.wait()
+        self._log.close()
+
+
 def save_folder():
     return tempfile.TemporaryDirectory(prefix="pebblor-check-")
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "framework/GameStateMgr.h"
 #include "framework/bus/Send.h"
 #include "framework/windows/WindowMgr.h"
+#include "model/boosts/ADUpMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "platform/base/Format.h"
 #include "platform/core/Node.h"
@@ -23,6 +25,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Text.h"
 #include "scene/CameraCtrl.h"
+#include "ui/rewards/FlyRewardWindow.h"
 
 namespace pebblor {
 namespace {
@@ -155,8 +158,18 @@ std::span<const Driver::Command> Driver::Commands() {
       {"shot FILE", "writes a PNG", [](Driver&, Args a) { Renderer::SaveShot(a.Rest()); }},
       {"bench N", "draws N frames and prints their medians",
        [](Driver& d, Args a) { return d.Bench(ToInt(a.Number())); }},
-      {"stall COMMAND", "runs it, draws half a second, and prints the longest frame",
-       [](Driver& d, Args a) { return d.Stall(a.Rest()); }},
+      {"stall COMMAND", "runs it, then does as `watch 0.5`",
+       [](Driver& d, Args a) { return d.Watch(kStallFrames, a.Rest()); }},
+      {"watch S",
+       "draws S seconds, and prints the longest and the median frame and the most pixels of sprites and glyphs "
+       "rasterised in one",
+       [](Driver& d, Args a) { return d.Watch(std::max(1, ToInt(std::round(a.Number() * d.m_run.FrameRate()))), {}); }},
+      {"fly", "opens the window of the flying reward that is shown, as a tap on it does",
+       [](Driver&, Args) {
+         RequirePlay();
+         if (!ADUpMgr::Instance().ShowFly()) throw DriveError("no flying reward is shown");
+         FlyRewardWindow::OpenWindow(ADUpMgr::Instance().CurFlyType());
+       }},
       {"earn S", "ends the tutorial, then fails unless a sale brings gold within S seconds",
        [](Driver& d, Args a) { d.Earn(a.Number()); }},
 
@@ -246,17 +259,19 @@ void Driver::Earn(double seconds) {
   if (!m_run.WaitUntil([&sold] { return sold; }, seconds)) throw DriveError("no gold was earned");
 }
 
-std::string Driver::Stall(std::string_view line) {
-  double longest = 0;
-  for (int frame = 0; frame < kStallFrames; ++frame) {
-    longest = std::max(longest, Milliseconds([&] {
-                         if (frame == 0) Execute(line);
-                         m_run.Frame();
-                         Renderer::Draw();
-                         Renderer::Finish();
-                       }));
+std::string Driver::Watch(int frames, std::string_view line) {
+  std::vector<double> times;
+  std::int64_t mostRasterised = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    times.push_back(Milliseconds([&] {
+      if (frame == 0 && !line.empty()) Execute(line);
+      m_run.Frame();
+      mostRasterised = std::max(mostRasterised, Renderer::Draw().rasterisedPixels);
+      Renderer::Finish();
+    }));
   }
-  return fmt::format(R"({{"longest_ms": {:.1f}}})", longest);
+  return fmt::format(R"({{"longest_ms": {:.1f}, "median_ms": {:.1f}, "most_rasterised": {}}})", std::ranges::max(times),
+                     Median(times), mostRasterised);
 }
 
 std::string Driver::Bench(int frames) {

@@ -38,7 +38,8 @@ class Driver {
   void Look(Arguments& args);
   void Restart(bool killed, double seconds);
   void Earn(double seconds);
-  std::string Stall(std::string_view line);
+  // Runs `line`, when there is one, before the first of the frames.
+  std::string Watch(int frames, std::string_view line);
   std::string Bench(int frames);
 
   GameRun m_run;

@@ -34,6 +34,7 @@ class GameRun {
 
   float FrameTime() const { return m_frameTime; }
   void SetFrameRate(float framesPerSecond) { m_frameTime = 1 / framesPerSecond; }
+  float FrameRate() const { return 1 / m_frameTime; }
 
   // What the game has logged as errors since the last call.
   std::vector<std::string> TakeErrors();

@@ -52,6 +52,7 @@ class FramePainter {
   // The last picture.
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): every caller draws first, and value() throws if none did.
   const gl::Framebuffer& Frame() const { return m_targets.value().frame; }
+  bool Settled() const { return m_canvases.Settled(); }
 
   FrameStats Draw(Quality quality) {
     const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()), 1);
@@ -63,6 +64,7 @@ class FramePainter {
     m_quality = quality;
 
     FrameStats stats;
+    const std::int64_t rasterised = m_canvases.RasterisedPixels();
     if (const Camera* camera = Camera::Main()) {
       stats.triangles = m_scene->Draw(*camera, m_targets->scene);
       m_canvases.DrawWorldCanvases(camera->ViewProjection());
@@ -73,6 +75,7 @@ class FramePainter {
     }
     m_canvases.DrawScreenCanvases();
     stats.drawCalls = gl::TakeDrawCalls();
+    stats.rasterisedPixels = m_canvases.RasterisedPixels() - rasterised;
     return stats;
   }
 
@@ -142,8 +145,11 @@ std::vector<Renderer::Pixel> Renderer::ReadPixels() {
 }
 
 FrameStats Renderer::SaveShot(const std::filesystem::path& png) {
+  // A shot shows the finished picture: the frame is drawn again until no sprite waits for its raster.
+  constexpr int kMostDraws = 64;
   FramePainter& painter = FramePainter::Get();
-  const FrameStats stats = painter.Draw(Quality::Fine);
+  FrameStats stats = painter.Draw(Quality::Fine);
+  for (int draw = 1; draw < kMostDraws && !painter.Settled(); ++draw) stats = painter.Draw(Quality::Fine);
   WritePng(ReadPixels(), painter.Frame().Size(), png);
   return stats;
 }

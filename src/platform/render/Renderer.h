@@ -13,6 +13,8 @@ struct FrameStats {
   int drawCalls = 0;
   // Of the scene's meshes in view, each counted once, whichever way it faces.
   int triangles = 0;
+  // Of the sprites and glyphs rasterised for this frame.
+  std::int64_t rasterisedPixels = 0;
 };
 
 // Draws the current engine's frame at the screen's size: the scene under the main camera, then the canvases. Without a

@@ -9,13 +9,18 @@
 namespace pebblor {
 namespace {
 
-constexpr int kUsualPageLimit = 2;
+// A page beyond the usual ones is given back after so many frames without use.
+constexpr int kIdleFrames = 120;
 constexpr int kWhitePatch = 4;
 constexpr int kShelfStep = 8;
 constexpr int kMargin = 1;
 // Leaves room for the margin, the white patch and rounding.
 constexpr float kLargestSprite = Atlas::kPageSize - 4 * kShelfStep;
 constexpr float kGlyphStepsPerPixel = 4;
+// What a frame may rasterise at full size: a few milliseconds' work. A picture beyond it is first shown from a raster
+// so many times narrower.
+constexpr std::int64_t kPixelsPerFrame = 1 << 18;
+constexpr int kStandInShrink = 4;
 
 // The margin repeats the edge, so that filtering never reads a neighbour.
 Bitmap WithMargin(const Bitmap& bitmap) {
@@ -37,17 +42,17 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
          key.grow;
 }
 
-Atlas::Atlas() : m_pageLimit(kUsualPageLimit) { AddPage(); }
+Atlas::Atlas() { AddPage(); }
 
 void Atlas::Trim() {
-  // What a single frame needs must stay, or every frame would start afresh.
-  if (std::exchange(m_justCleared, false)) m_pageLimit = std::max(kUsualPageLimit, PageCount() + 1);
-  if (PageCount() <= m_pageLimit) return;
-  m_entries.clear();
-  m_pages.clear();
-  m_uploads.clear();
-  AddPage();
-  m_justCleared = true;
+  ++m_frame;
+  m_settled = !std::exchange(m_deferredThisFrame, false);
+  m_pixelsThisFrame = 0;
+  while (PageCount() > kUsualPageCount && m_pages.back().lastUse + kIdleFrames < m_frame) {
+    Empty(PageCount() - 1);
+    std::erase_if(m_uploads, [this](const Upload& upload) { return upload.page == PageCount() - 1; });
+    m_pages.pop_back();
+  }
 }
 
 Atlas::Entry Atlas::White() {
@@ -57,10 +62,20 @@ Atlas::Entry Atlas::White() {
 
 const Atlas::Entry& Atlas::Get(const Sprite& sprite, float width) {
   const Vec2 shape = sprite.Size() / sprite.Size().x;
-  const int pixels = std::max(1, ToInt(std::round(std::min(width, kLargestSprite / std::max(1.f, shape.y)))));
+  const float detail = sprite.Detail() > 0 ? sprite.Detail() : width;
+  const float largest = std::min(detail, kLargestSprite / std::max(1.f, shape.y));
+  int pixels = std::max(1, ToInt(std::round(std::min(width, largest))));
+  if (const auto found = m_entries.find({&sprite, 0, pixels, 0}); found != m_entries.end()) return Used(found->second);
+
+  // Once a frame has rasterised its share, it shows a small stand-in, and leaves the picture to a later frame.
+  const std::int64_t area = std::int64_t{pixels} * ToInt(std::ceil(pixels * shape.y));
+  if (m_pixelsThisFrame > 0 && m_pixelsThisFrame + area > kPixelsPerFrame) {
+    pixels = std::max(1, pixels / kStandInShrink);
+    m_deferredThisFrame = true;
+  }
   const auto [entry, isNew] = m_entries.try_emplace({&sprite, 0, pixels, 0});
   if (isNew) entry->second = Add(sprite.Rasterize(pixels), shape * static_cast<float>(pixels));
-  return entry->second;
+  return Used(entry->second);
 }
 
 const Atlas::Entry& Atlas::Get(const Face& face, std::uint32_t glyph, float size, float grow) {
@@ -72,25 +87,55 @@ const Atlas::Entry& Atlas::Get(const Face& face, std::uint32_t glyph, float size
     entry->second = Add(picture.bitmap, picture.bitmap.size);
     if (entry->second.page != kAnyPage) entry->second.bounds = picture.bounds;
   }
-  return entry->second;
+  return Used(entry->second);
+}
+
+const Atlas::Entry& Atlas::Used(const Entry& entry) {
+  if (entry.page != kAnyPage) m_pages[entry.page].lastUse = m_frame;
+  return entry;
 }
 
 void Atlas::AddPage() {
   Bitmap white{glm::ivec2(kWhitePatch)};
   std::ranges::fill(white.pixels, Bitmap::Pixel(255));
   m_uploads.push_back({PageCount(), {0, 0}, std::move(white)});
-  m_pages.push_back({Shelf{0, kShelfStep, kWhitePatch}});
+  m_pages.push_back({{Shelf{0, kShelfStep, kWhitePatch}}, m_frame});
+}
+
+void Atlas::Empty(int page) {
+  std::erase_if(m_entries, [page](const auto& entry) { return entry.second.page == page; });
+  std::erase_if(m_uploads,
+                [page](const Upload& upload) { return upload.page == page && upload.position != glm::ivec2(0); });
+  // The white patch stays.
+  m_pages[page].shelves = {Shelf{0, kShelfStep, kWhitePatch}};
+}
+
+int Atlas::PageFor(glm::ivec2 size, glm::ivec2& position) {
+  for (int page = 0; page < PageCount(); ++page) {
+    if (Place(m_pages[page], size, position)) return page;
+  }
+  // What has been asked for in this frame is being drawn, so only a page left alone since stays.
+  const auto idle = std::ranges::min_element(m_pages, {}, &Page::lastUse);
+  int page = static_cast<int>(idle - m_pages.begin());
+  if (PageCount() < kUsualPageCount || idle->lastUse == m_frame) {
+    AddPage();
+    page = PageCount() - 1;
+  } else {
+    Empty(page);
+  }
+  Place(m_pages[page], size, position);
+  return page;
 }
 
 Atlas::Entry Atlas::Add(const Bitmap& bitmap, Vec2 usedSize) {
   const glm::ivec2 size = bitmap.size + 2 * kMargin;
   if (bitmap.pixels.empty() || std::max(size.x, size.y) > kPageSize - kShelfStep) return White();
 
-  int page = 0;
+  const std::int64_t area = std::int64_t{bitmap.size.x} * bitmap.size.y;
+  m_rasterisedPixels += area;
+  m_pixelsThisFrame += area;
   glm::ivec2 position(0);
-  while (!Place(m_pages[page], size, position)) {
-    if (++page == PageCount()) AddPage();
-  }
+  const int page = PageFor(size, position);
   m_uploads.push_back({page, position, WithMargin(bitmap)});
   const Vec2 topLeft = Vec2(position + kMargin) / float{kPageSize};
   const Vec2 bottomRight = topLeft + usedSize / float{kPageSize};
@@ -99,14 +144,15 @@ Atlas::Entry Atlas::Add(const Bitmap& bitmap, Vec2 usedSize) {
 
 bool Atlas::Place(Page& page, glm::ivec2 size, glm::ivec2& position) {
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  auto shelf = std::ranges::find_if(page, [&](const Shelf& candidate) {
+  std::vector<Shelf>& shelves = page.shelves;
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
     const bool snug = candidate.height >= height && candidate.height <= height + height / 2;
     return snug && candidate.used + size.x <= kPageSize;
   });
-  if (shelf == page.end()) {
-    const int top = page.back().top + page.back().height;
+  if (shelf == shelves.end()) {
+    const int top = shelves.back().top + shelves.back().height;
     if (top + height > kPageSize) return false;
-    shelf = page.insert(page.end(), {top, height, 0});
+    shelf = shelves.insert(shelves.end(), {top, height, 0});
   }
   position = {shelf->used, shelf->top};
   shelf->used += size.x;

@@ -130,4 +130,8 @@ void CanvasPainter::DrawScreenCanvases() {
   m_state->painter.GetAtlas().Trim();
 }
 
+std::int64_t CanvasPainter::RasterisedPixels() const { return m_state->painter.GetAtlas().RasterisedPixels(); }
+
+bool CanvasPainter::Settled() const { return m_state->painter.GetAtlas().Settled(); }
+
 }  // namespace pebblor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/base/Math.h"
@@ -17,6 +18,11 @@ class CanvasPainter {
   void DrawWorldCanvases(const Mat4& viewProjection);
   // Ends the frame. Needs neither depth nor multisampling.
   void DrawScreenCanvases();
+
+  // Of every sprite and glyph rasterised so far.
+  std::int64_t RasterisedPixels() const;
+  // Whether the last frame showed every sprite at its own size, rather than some from small stand-ins.
+  bool Settled() const;
 
  private:
   struct State;

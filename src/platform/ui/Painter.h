@@ -58,6 +58,7 @@ class Painter {
 
   // The rest is for graphics, in their node's space.
   Atlas& GetAtlas() { return m_atlas; }
+  const Atlas& GetAtlas() const { return m_atlas; }
   // The pixels to a unit to rasterise at. It takes few values while a node grows or the camera zooms.
   float Density() const { return m_density; }
   // False for what is clipped away or has no area, and so need not be rasterised.

@@ -81,6 +81,7 @@ Sprite::Sprite(std::string path, std::string svg) : m_path(std::move(path)), m_s
   std::ranges::replace(root, '\n', ' ');
   m_size = {Length(root, "width"), Length(root, "height")};
   m_border = ParseBorder(root);
+  if (!Numbers(root, "data-detail").empty()) m_detail = Length(root, "data-detail");
   if (glm::any(glm::greaterThan(m_border.bottomLeft + m_border.topRight, m_size))) {
     throw ContentError("data-border is larger than the picture");
   }
