@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "framework/windows/BaseWindow.h"
 
 namespace pebblor {
@@ -18,6 +20,8 @@ class LoadingWindow : public BaseWindowWrapper<LoadingWindow> {
 
   float m_curTime = 0;
   bool m_complete = false;
+  // How many windows have been made ahead of their first use.
+  std::size_t m_madeAhead = 0;
 };
 
 }  // namespace pebblor

@@ -86,6 +86,21 @@ TEST_F(LaunchTest, LoadingWaitsForTheManagers) {
   EXPECT_TRUE(Launch::Instance().IsInit());
 }
 
+// Making a window takes a frame several times the usual one, so the first loading screen makes them all, even when it
+// lasts only a second, and none is made in play.
+TEST_F(LaunchTest, TheFirstLoadingScreenMakesEveryWindow) {
+  Start();
+  Wait(0.4f);
+  DeliverRemoteConfig();
+  RunToPlay();
+  for (const auto& entry : std::filesystem::directory_iterator(options.dataDir / "ui")) {
+    const std::string file = entry.path().stem().string();
+    if (file.starts_with("Win_")) {
+      EXPECT_TRUE(WindowMgr::Instance().IsMade(file.substr(4))) << file;
+    }
+  }
+}
+
 TEST_F(LaunchTest, MissingDefaultsLeaveTheGateToItsTimer) {
   UseDataWithout("Json/Pebblor.json");
   Start();

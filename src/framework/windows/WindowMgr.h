@@ -36,6 +36,8 @@ class WindowMgr : public Singleton<WindowMgr> {
   // Makes the window, hidden, on the first call. Throws ContentError, naming it, when its template is missing or wrong;
   // so do opening and closing it.
   BaseWindow& GetWindow(std::string_view name);
+  // Whether it has been made already.
+  bool IsMade(std::string_view name) const { return m_allList.contains(name); }
   // The class names of the open windows, in the order they were opened.
   const std::vector<std::string>& OpenList() const { return m_openList; }
   bool IsOpen(std::string_view name) const;
