@@ -60,6 +60,8 @@ class Openings:
         self.longest = {}
         # The median frame of each time.
         self.medians = []
+        # The median frame with only the HUD open, now and then.
+        self.hud_medians = []
 
     def measure(self, command, then=0.0):
         """Runs the command, draws half a second and then as many seconds more, and returns the longest frame."""
@@ -78,8 +80,16 @@ class Openings:
         return statistics.median(self.medians)
 
     @property
+    def hud_ms(self):
+        """The median frame with only the HUD open."""
+        return statistics.median(self.hud_medians)
+
+    @property
     def ratios(self):
         return {name: [ms / self.usual_ms for ms in times] for name, times in self.longest.items()}
+
+    def hud(self):
+        self.hud_medians.append(self.session.figures("stall wait 0")["median_ms"])
 
     def step(self, name, command, then=0.0):
         self.note(name, self.measure(command, then))
@@ -155,7 +165,9 @@ class Openings:
 
     def run(self):
         for _ in ("first", "later"):
+            self.hud()
             self.plain_windows()
+            self.hud()
             self.chests()
             self.offline()
             self.rewards()
@@ -180,7 +192,8 @@ def openings(driver):
         print(f"  {name:<34}" + "".join(f"{cell:>16}" for cell in cells))
     for run, size in zip(runs, OPENING_SIZES):
         worst = max((max(ratios), name) for name, ratios in run.ratios.items())
-        print(f"  worst at {size}: {worst[0]:.1f} times, {worst[1]}")
+        print(f"  worst at {size}: {worst[0]:.1f} times, {worst[1]}; against the frame with only the HUD open, "
+              f"{run.hud_ms:.1f} ms, {worst[0] * run.usual_ms / run.hud_ms:.1f} times")
 
 
 def first_picture(driver):
