@@ -10,6 +10,7 @@ namespace pebblor::AcNumMgr {
 std::string ACNum(double number, bool decimal, int unitCount) {
   constexpr double kUnitStep = 1000;
   const double limit = std::pow(10.0, unitCount);
+  if (number <= -limit) return "-" + ACNum(-number, decimal, unitCount);
   if (number < limit || !std::isfinite(number)) return FormatNumber(number, decimal ? "#0.0" : "#0");
 
   int steps = 0;
@@ -20,6 +21,11 @@ std::string ACNum(double number, bool decimal, int unitCount) {
     ++steps;
   }
   return FormatNumber(number, "##.##") + GetUnit(steps);
+}
+
+std::string ACCount(double count) {
+  constexpr int kWholeDigits = 6;
+  return ACNum(count, false, std::abs(count) < std::pow(10.0, kWholeDigits) ? kWholeDigits : 3);
 }
 
 std::string GetUnit(int n) {

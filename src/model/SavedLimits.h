@@ -34,7 +34,7 @@ inline Saved<int> LoadCount(std::string key) { return Clamped(Saved<int>(std::mo
 // A saved Unix time in seconds. One before 1970 or after the year 9999 reads as the fallback.
 inline Saved<std::int64_t> LoadTimeStamp(std::string key, std::int64_t fallback = 0) {
   Saved<std::int64_t> saved(std::move(key), fallback);
-  if (saved < 0 || saved > kLastTimeStamp) saved.SetUnsaved(fallback);
+  if (!Clock::Holds(static_cast<double>(saved.Get()))) saved.SetUnsaved(fallback);
   return saved;
 }
 
@@ -51,12 +51,15 @@ inline int AddToCount(int count, int change) {
   return std::clamp(count + std::clamp(change, -kMaxCount, kMaxCount), 0, kMaxCount);
 }
 
-// `value` within ±kMaxAmount, and 0 if it is not a number.
-inline double AmountInRange(double value) { return std::isnan(value) ? 0 : std::clamp(value, -kMaxAmount, kMaxAmount); }
+// `value` within ±kMaxAmount, and `ifNotANumber` if it is not a number.
+inline double AmountInRange(double value, double ifNotANumber = 0) {
+  return std::isnan(value) ? ifNotANumber : std::clamp(value, -kMaxAmount, kMaxAmount);
+}
 
 // `amount` + `change`, kept within ±kMaxAmount. A change that is not a number changes nothing.
-inline double AddToAmount(double amount, double change) {
-  return std::isnan(change) ? amount : AmountInRange(amount + change);
-}
+inline double AddToAmount(double amount, double change) { return AmountInRange(amount + change, amount); }
+
+// A saved wallet: a damaged one, below 0 or above kMaxAmount, reads as the nearest amount within them.
+inline double LoadAmount(std::string_view key) { return std::clamp(LocalSave::GetDouble(key), 0.0, kMaxAmount); }
 
 }  // namespace pebblor

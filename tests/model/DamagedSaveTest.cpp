@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Junk, DamagedSaveTest,
                                                              "-9223372036854775808", "9223372036854775807"}));
 
 // One saved amount is damaged, and then play adds to it. What the game adds stays in range and what it writes reads
-// back, so the damage costs at most the damaged value: the wallets are what they were before a relaunch.
+// back, so the damage costs at most the damaged value: the wallets are what they were before a relaunch, or empty for
+// one below zero.
 class DamagedAmountTest;
 
 struct DamagedAmount {
@@ -168,8 +170,9 @@ TEST_P(DamagedAmountTest, WhatPlayAddsStaysInRangeAndReadsBack) {
   const double diamonds = Diamonds();
   const std::int64_t owed = offline.OwedSeconds();
   Relaunch();
-  EXPECT_EQ(Gold(), gold);
-  EXPECT_EQ(Diamonds(), diamonds);
+  // A wallet below zero reads as empty.
+  EXPECT_EQ(Gold(), std::max(gold, 0.0));
+  EXPECT_EQ(Diamonds(), std::max(diamonds, 0.0));
   EXPECT_EQ(OfflineMgr::Instance().OwedSeconds(), owed);
 }
 

@@ -26,9 +26,11 @@ TEST_F(WorldsTest, BalancesRoundHalvesToEvenAndOnlyTheGoldTextRoundsAway) {
     EXPECT_EQ(LocalSave::GetString("1_Gold"), c.goldText);
     EXPECT_EQ(LocalSave::GetString("Diamond"), c.diamondText);
   }
+  // Play may spend below zero, but no save holds less than nothing.
   money.GetInfo(1)->SetGold(-40);
+  EXPECT_EQ(LocalSave::GetString("1_Gold"), "-40");
   Relaunch();
-  EXPECT_EQ(CurrencyMgr::Instance().GetCoin(), -40);
+  EXPECT_EQ(CurrencyMgr::Instance().GetCoin(), 0);
   EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 1e12);
 }
 

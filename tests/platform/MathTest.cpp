@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/Math.h"
@@ -106,6 +109,27 @@ TEST(TurnedRect, DistanceFromAPointIsToItsNearestEdgeOrCorner) {
       {"off a corner", {2.4f, 3.7f}, 0.5f},
   };
   for (const auto& c : cases) EXPECT_NEAR(rect.DistanceFrom(c.point), c.distance, kNear) << c.name;
+}
+
+// A number from outside becomes an integer in range: the doubles next to the limits of 64 bits are the tricky ones, as
+// the highest long rounds up to 2^63 as a double.
+TEST(Saturated, KeepsEveryNumberWithinTheIntegersRange) {
+  using Int = std::numeric_limits<int>;
+  using Long = std::numeric_limits<std::int64_t>;
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  EXPECT_EQ(Saturated<int>(1e10), Int::max());
+  EXPECT_EQ(Saturated<int>(-1e308), Int::min());
+  EXPECT_EQ(Saturated<int>(2147483647.9), Int::max());
+  EXPECT_EQ(Saturated<int>(-2.9), -2);
+  EXPECT_EQ(Saturated<int>(Long::max()), Int::max());
+  EXPECT_EQ(Saturated<int>(std::int64_t{-5}), -5);
+  EXPECT_EQ(Saturated<int>(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(Saturated<int>(-std::numeric_limits<double>::infinity()), Int::min());
+  EXPECT_EQ(Saturated<std::int64_t>(kTwoTo63), Long::max());
+  EXPECT_EQ(Saturated<std::int64_t>(-kTwoTo63), Long::min());
+  EXPECT_EQ(Saturated<std::int64_t>(9223372036854774784.0), 9223372036854774784);
+  EXPECT_EQ(Saturated<std::int64_t>(std::numeric_limits<std::uint64_t>::max()), Long::max());
+  EXPECT_EQ(Saturated<std::uint64_t>(-1.0), 0u);
 }
 
 }  // namespace

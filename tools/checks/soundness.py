@@ -3,6 +3,7 @@
 
 import argparse
 import itertools
+import json
 import math
 import pathlib
 import random
@@ -151,8 +152,46 @@ def amounts(driver, args):
     return game.report("amounts", AMOUNTS, check)
 
 
+def profile(days=1, ticks=1, score=0):
+    """A saved advert profile that holds one record of an advert, as the services write it."""
+    record = {"timestampUtcTicks": ticks, "livingDays": days, "actionType": 2}
+    return json.dumps({"livingDaysAdRecords": [record], "adCompletedSamples": [], "livingDaysAdActionScore": score,
+                       "adCompletedRate": 0, "pendingAdClickJump": None}, separators=(",", ":"))
+
+
+TOP_INT = 2**31 - 1
+# A damaged number that is read into an integer, and what play makes of it: the key and the value it then holds.
+VALUES = {
+    "shown chest": ({"ShowingChest": '"1;0,1004,1e10,0,0"', "MgrTutorialID": 3},
+                    ["wait 2", "tap Win_ChestWindow/btnClose", "wait 3"], None),
+    "play minutes": ({"QELSDK_COUNT_MINUTE_KEY": TOP_INT}, ["wait 61"], ("QELSDK_COUNT_MINUTE_KEY", str(TOP_INT))),
+    "ten minutes": ({"QELSDK_COUNT_MINUTE_KEY": 9, "COUNT_TEN_MINUTE_KEY": TOP_INT}, ["wait 61"],
+                    ("COUNT_TEN_MINUTE_KEY", str(TOP_INT))),
+    "living days": ({"SDKBundle_AD_BEHAVIOR_PROFILE": profile(days=1e308)}, ["wait 61"], None),
+    "score": ({"SDKBundle_AD_BEHAVIOR_PROFILE": profile(score=1e300)}, ["wait 61"], None),
+    "moment": ({"SDKBundle_AD_BEHAVIOR_PROFILE": profile(ticks=1e300)}, ["wait 61"], None),
+}
+
+
+def values(driver, args):
+    """A damaged number that is read into an integer, from a key, a list in a text or a document, is kept in range:
+    the game plays on and restarts with it, and what play adds to it stays in range."""
+
+    def check(case):
+        saved, play, expected = VALUES[case]
+        saved = saved | {"TutorialID": 2, "REMOVE_AD_KEY": 2}
+        reading = [f"saved {expected[0]}"] if expected else []
+        result = driver.run(game.start(saved) + play + ["restart", "wait 5"] + reading, timeout=600)
+        if result.returncode != 0:
+            return complaint(result)
+        held = result.stdout.splitlines()[-1:] if expected else []
+        return expected and held != [expected[1]] and f"{expected[0]} holds {held}, not {expected[1]}"
+
+    return game.report("values", VALUES, check)
+
+
 def main():
-    checks = {check.__name__: check for check in (monkey, marathon, kills, damage, amounts)}
+    checks = {check.__name__: check for check in (monkey, marathon, kills, damage, amounts, values)}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver", help="the pebblor-drive to use")
     parser.add_argument("checks", nargs="+", choices=checks)

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", settings.saveDir, "The save folder; a temporary one without it");
     app.add_option("--seed", settings.seed, "Of the random source")->capture_default_str();
     app.add_option("--now", settings.now, "The wall clock at the start, in Unix seconds")
-        ->check(CLI::Range(std::int64_t{0}, pebblor::Clock::kLastSecond))
+        ->check(CLI::Range(pebblor::Clock::kFirstSecond, pebblor::Clock::kLastSecond))
         ->capture_default_str();
     app.add_option("--size", settings.size, "Of the screen")->capture_default_str();
     app.add_option("--locale", settings.locale, "The system's language")->capture_default_str();

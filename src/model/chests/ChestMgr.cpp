@@ -1,6 +1,8 @@
 #include "model/chests/ChestMgr.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -41,11 +43,15 @@ std::optional<std::vector<ChestRewardData>> ReadShownRewards(const std::vector<s
     const std::optional<int> lastLv = ParseInt(parts[3]);
     const std::optional<int> lastPiece = ParseInt(parts[4]);
     if (!type || !id || !count || !lastLv || !lastPiece) return std::nullopt;
-    const ChestRewardData reward{static_cast<ChestRewardType>(*type), *id, *count, *lastLv, *lastPiece};
+    ChestRewardData reward{static_cast<ChestRewardType>(*type), *id, *count, *lastLv, *lastPiece};
     const bool isCard = reward.rewardType == ChestRewardType::Manager;
+    // What the chest gave has been paid already: the line is only shown again, so a damaged count is kept in range.
+    reward.rewardCount =
+        isCard ? std::trunc(std::clamp<double>(*count, 0, kMaxCount)) : std::clamp(*count, 0.0, kMaxAmount);
     if (!isCard && reward.rewardType != ChestRewardType::Cash) return std::nullopt;
     if (isCard && !ManagerCardMgr::Instance().GetCardInfo(reward.rewardID)) return std::nullopt;
-    if (reward.lastLv < 0 || reward.lastLv > ManagerCardInfo::kMaxLv || reward.lastPiece < 0) return std::nullopt;
+    if (reward.lastLv < 0 || reward.lastLv > ManagerCardInfo::kMaxLv) return std::nullopt;
+    if (reward.lastPiece < 0 || reward.lastPiece > kMaxCount) return std::nullopt;
     rewards.push_back(reward);
   }
   if (rewards.empty()) return std::nullopt;

@@ -11,17 +11,17 @@
 namespace pebblor {
 
 CurrencyInfo::CurrencyInfo(int worldID)
-    : m_worldID(worldID), m_key(Format("{0}_Gold", worldID)), m_gold(LocalSave::GetDouble(m_key)) {}
+    : m_worldID(worldID), m_key(Format("{0}_Gold", worldID)), m_gold(LoadAmount(m_key)) {}
 
 void CurrencyInfo::SetGold(double value) {
-  value = AmountInRange(value);
+  value = AmountInRange(value, m_gold);
   const double old = std::exchange(m_gold, std::nearbyint(value));
   LocalSave::SetString(m_key, FormatNumber(value, "0"));
   Send::SendMsg(SendType::GoldChange, value - old, m_gold);
 }
 
 void CurrencyInfo::AddCoin(double value) {
-  SetGold(AddToAmount(m_gold, value));
+  SetGold(m_gold + value);
   if (value == 0) return;
   const MissionType mission = value > 0 ? MissionType::EarnCash : MissionType::SpendCash;
   Send::SendMsg(SendType::MissionValueAdd, mission, std::abs(value), m_worldID);

@@ -14,7 +14,7 @@ constexpr std::string_view kDiamondKey = "Diamond";
 }  // namespace
 
 void CurrencyMgr::Init() {
-  m_diamond = LocalSave::GetDouble(kDiamondKey);
+  m_diamond = LoadAmount(kDiamondKey);
   m_wallets.Build();
 }
 
@@ -28,11 +28,11 @@ void CurrencyMgr::AddCoin(double value) {
 }
 
 void CurrencyMgr::SetDiamond(double value) {
-  m_diamond = std::nearbyint(AmountInRange(value));
+  m_diamond = std::nearbyint(AmountInRange(value, m_diamond));
   LocalSave::SetString(kDiamondKey, FormatNumber(m_diamond, "0"));
   Send::SendMsg(SendType::DiamondChange);
 }
 
-void CurrencyMgr::AddDiamond(double value) { SetDiamond(AddToAmount(m_diamond, value)); }
+void CurrencyMgr::AddDiamond(double value) { SetDiamond(m_diamond + value); }
 
 }  // namespace pebblor

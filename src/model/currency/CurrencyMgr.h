@@ -18,7 +18,7 @@ class CurrencyMgr : public Singleton<CurrencyMgr> {
   void AddCoin(double value);
 
   double Diamond() const { return m_diamond; }
-  // Rounds halves to even, within kMaxAmount. Sends DiamondChange.
+  // Rounds halves to even, within kMaxAmount; a value that is not a number changes nothing. Sends DiamondChange.
   void SetDiamond(double value);
   void AddDiamond(double value);
 

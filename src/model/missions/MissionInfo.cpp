@@ -25,7 +25,7 @@ double TargetOf(const RefMission& row) {
   return MachineMgr::Instance().GetSecondIncome() * row.condition * kSecondsPerMinute;
 }
 
-double LoadFigure(std::string_view key) { return std::max(0.0, std::nearbyint(LocalSave::GetDouble(key))); }
+double LoadFigure(std::string_view key) { return std::nearbyint(LoadAmount(key)); }
 
 void SaveFigure(std::string_view key, double figure) { LocalSave::SetString(key, FormatNumber(figure, "0")); }
 

@@ -7,10 +7,14 @@
 
 namespace pebblor {
 
+std::string MissionMgr::FigureText(const MissionInfo& info, double figure) {
+  const bool isGold = info.Type() == MissionType::EarnCash || info.Type() == MissionType::SpendCash;
+  return isGold ? AcNumMgr::ACNum(figure) : AcNumMgr::ACCount(figure);
+}
+
 void MissionMgr::SetDesc(Text& text, const MissionInfo& info) {
   const MissionType type = info.Type();
-  const bool isGold = type == MissionType::EarnCash || type == MissionType::SpendCash;
-  const std::string target = isGold ? AcNumMgr::ACNum(info.TargetValue()) : FormatNumber(info.TargetValue(), "0");
+  const std::string target = FigureText(info, info.TargetValue());
   if (type == MissionType::TruckCount || type == MissionType::TruckSpeed) {
     Util::SetText(&text, info.GetDesc(), CapitalVehicleWord(), target);
   } else {
@@ -33,7 +37,9 @@ void MissionMgr::SetRewardIcon(Image& image, RewardType type) {
 
 void MissionMgr::SetRewardValue(Text& text, const MissionInfo& info) {
   if (info.GetRewardType() == RewardType::Coin) text.SetText(AcNumMgr::ACNum(info.GetReward()));
-  if (info.GetRewardType() == RewardType::Diamond) text.SetText(FormatNumber(info.GetReward()));
+  if (info.GetRewardType() == RewardType::Diamond) {
+    text.SetText(AcNumMgr::ACCount(info.GetReward()));
+  }
 }
 
 }  // namespace pebblor

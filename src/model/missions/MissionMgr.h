@@ -29,6 +29,8 @@ class MissionMgr : public Singleton<MissionMgr> {
   static std::string GetRecordKey(MissionType type, int worldID);
   static std::string_view GetRandomMissionIcon(MissionType type);
 
+  // A figure of that mission as it is shown: gold in the money's short form, anything else as a count.
+  static std::string FigureText(const MissionInfo& info, double figure);
   // Fill a view's label or picture.
   static void SetDesc(Text& text, const MissionInfo& info);
   static void SetIcon(Image& image, const MissionInfo& info);

@@ -86,11 +86,12 @@ void OfflineMgr::NoteTime() {
   const std::int64_t clock = TimeMgr::GetTimeStamp();
   // A clock further behind than the longest absence that is paid is taken as right.
   const std::int64_t trustedBehind = TotalMaxOffTime() * kSecondsPerHour;
+  // A noted time past the last one that a save holds would read as none.
   if (clock >= playedUntil || clock < playedUntil - trustedBehind) {
-    m_offlineDate = clock;
+    m_offlineDate = std::min(clock, kLastTimeStamp);
     m_playNotedUntil = now;
   } else {
-    m_offlineDate = playedUntil;
+    m_offlineDate = std::min(playedUntil, kLastTimeStamp);
     m_playNotedUntil += played;
   }
 }

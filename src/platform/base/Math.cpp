@@ -17,11 +17,6 @@ float WrapDegrees(float radians) {
 
 }  // namespace
 
-int ToInt(double value) {
-  using Limits = std::numeric_limits<int>;
-  return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
-
 Vec3 Normalized(Vec3 v) {
   const float length = glm::length(v);
   return length > kShortest ? v / length : Vec3(0);

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -56,8 +62,26 @@ constexpr T Lerp(const T& from, const T& to, float t) {
   return from + (to - from) * Clamp01(t);
 }
 
-// Truncates towards zero; values out of range saturate, and one that is not a number gives 0.
-int ToInt(double value);
+// The one way a number read from outside, from a save or a document, becomes an integer: it truncates towards zero,
+// a value out of T's range saturates, and one that is not a number gives 0.
+template <std::integral T, class From>
+requires std::is_arithmetic_v<From>
+constexpr T Saturated(From value) {
+  using Limits = std::numeric_limits<T>;
+  if constexpr (std::is_floating_point_v<From>) {
+    if (std::isnan(value)) return 0;
+    // The limits as doubles: the highest rounds up to 2^63 for 64 bits, which is itself out of range.
+    if (value <= static_cast<From>(Limits::min())) return Limits::min();
+    if (value >= static_cast<From>(Limits::max())) return Limits::max();
+    return static_cast<T>(value);
+  } else {
+    if (std::cmp_less(value, Limits::min())) return Limits::min();
+    if (std::cmp_greater(value, Limits::max())) return Limits::max();
+    return static_cast<T>(value);
+  }
+}
+
+inline int ToInt(double value) { return Saturated<int>(value); }
 
 // Zero for a vector shorter than 1e-5.
 Vec3 Normalized(Vec3 v);

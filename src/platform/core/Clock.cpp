@@ -28,8 +28,7 @@ DateTime Clock::LocalNow() {
 bool Clock::Advance(double elapsed) {
   if (!m_virtualNow) return true;
   const double then = duration<double>(m_virtualNow->time_since_epoch()).count() + elapsed;
-  // Also false for a number that is not one.
-  if (!(then >= 0 && then <= static_cast<double>(kLastSecond))) return false;
+  if (!Holds(then)) return false;
   *m_virtualNow += round<microseconds>(duration<double>(elapsed));
   return true;
 }

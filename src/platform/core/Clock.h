@@ -17,8 +17,13 @@ class Clock {
   Clock() = default;
   explicit Clock(DateTime utc, std::chrono::minutes utcOffset = {});
 
-  // The last second that a virtual clock holds, the end of the year 9999 in Unix seconds; the first is 0.
+  // The seconds that a virtual clock holds, and that a saved moment may name: the years 1970 to 9999, in Unix seconds.
+  static constexpr std::int64_t kFirstSecond = 0;
   static constexpr std::int64_t kLastSecond = 253'402'300'799;
+  // False also for a number that is not one.
+  static constexpr bool Holds(double unixSeconds) {
+    return unixSeconds >= static_cast<double>(kFirstSecond) && unixSeconds <= static_cast<double>(kLastSecond);
+  }
 
   // Moves a virtual clock, also backwards, and returns true; or returns false and leaves it as it is where it would go
   // outside the seconds that it holds. The system's clock is not moved.

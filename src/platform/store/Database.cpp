@@ -1,10 +1,9 @@
 #include "platform/store/Database.h"
 
-#include <algorithm>
-#include <limits>
-
 #include <fmt/core.h>
 #include <sqlite3.h>
+
+#include "platform/base/Math.h"
 
 namespace pebblor {
 namespace {
@@ -22,10 +21,9 @@ std::string TextOf(sqlite3_stmt* row, int column) {
 }
 
 Database::Value ValueOf(sqlite3_stmt* row, int column) {
-  using Int = std::numeric_limits<int>;
   switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER:
-      return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Int::min(), Int::max()));
+      return Saturated<int>(sqlite3_column_int64(row, column));
     case SQLITE_FLOAT:
       return static_cast<float>(sqlite3_column_double(row, column));
     case SQLITE_TEXT:

@@ -7,6 +7,7 @@
 
 #include "platform/store/KeyValueStore.h"
 #include "services/common/QelLog.h"
+#include "services/common/SavedJson.h"
 
 namespace pebblor {
 namespace {
@@ -32,11 +33,20 @@ PendingEventQueue::PendingEventQueue(const Layout& layout) : m_layout(layout) {
 bool PendingEventQueue::Parse(const std::string& text) {
   bool upgraded = false;
   for (const json& saved : json::parse(text).value(kEvents, json::array_t())) {
-    Event event{saved.at(kEventName).get<std::string>(), saved.value(m_layout.totalMember, 0.0)};
-    const bool outdated = saved.value(kSchemaVersion, 0) < m_layout.schemaVersion;
-    event.required = outdated ? ConfiguredPlatforms() : saved.value(kRequiredPlatforms, 0);
+    Event event{saved.at(kEventName).get<std::string>()};
+    SavedJson::ReadMember(saved, m_layout.totalMember, event.total);
+    int schemaVersion = 0;
+    SavedJson::ReadMember(saved, kSchemaVersion, schemaVersion);
+    const bool outdated = schemaVersion < m_layout.schemaVersion;
+    if (outdated) {
+      event.required = ConfiguredPlatforms();
+    } else {
+      SavedJson::ReadMember(saved, kRequiredPlatforms, event.required);
+    }
     for (const Platform& platform : m_layout.platforms) {
-      if (saved.value(platform.sentMember, false)) event.sent |= platform.bit;
+      bool sent = false;
+      SavedJson::ReadMember(saved, platform.sentMember, sent);
+      if (sent) event.sent |= platform.bit;
     }
     m_events.push_back(std::move(event));
     upgraded |= outdated;

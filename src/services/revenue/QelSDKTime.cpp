@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/Math.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
@@ -30,6 +31,12 @@ constexpr int MAX_TIME = 49;
 constexpr double ACTIVE_TIME_SAVE_INTERVAL_SECONDS = 300;
 constexpr double ONE_HOUR_SECONDS = 3600;
 constexpr double kMostPlayHours = 3;
+
+// Days from the first to the last date that a saved moment holds: no count of living days goes beyond them.
+constexpr int kMostDays = static_cast<int>((Ticks::kEnd - Ticks::kFirst) / std::chrono::days(1));
+
+// A counter that has reached the top of an int stays there.
+int OneMore(int count) { return Saturated<int>(std::int64_t{count} + 1); }
 
 void WarnIfSaved(std::string_view unreadableKey) {
   if (!KeyValueStore::Current().HasKey(unreadableKey)) return;
@@ -83,7 +90,7 @@ void QelSDKTime::LoadPreciseTiming() {
 
 void QelSDKTime::LoadCounts() {
   KeyValueStore& store = KeyValueStore::Current();
-  m_countDayKey = store.GetInt(kDayKey);
+  m_countDayKey = std::clamp(store.GetInt(kDayKey), -kMostDays, kMostDays);
   m_countMinutes = store.GetInt(kMinutesKey, -1);
   m_count10Minutes = store.GetInt(kTenMinutesKey, -1);
   const bool firstStart = m_countMinutes < 0;
@@ -114,10 +121,12 @@ void QelSDKTime::OnUpdate() {
 void QelSDKTime::CountMinute() {
   KeyValueStore& store = KeyValueStore::Current();
   m_countTime = 0;
-  store.SetInt(kMinutesKey, ++m_countMinutes);
+  m_countMinutes = OneMore(m_countMinutes);
+  store.SetInt(kMinutesKey, m_countMinutes);
   QelMilestoneTracker::OnActiveMinutes(m_countMinutes);
   if (m_countMinutes % TEN_MINUTE_CUTDOWN == 0) {
-    store.SetInt(kTenMinutesKey, ++m_count10Minutes);
+    m_count10Minutes = OneMore(m_count10Minutes);
+    store.SetInt(kTenMinutesKey, m_count10Minutes);
     SDKBundle::TrackSecondAttributionCustomEvent("minutes_10");
   }
   if (m_countMinutes < TIME_LIMIT) {

@@ -32,7 +32,7 @@ void TopPanel::InitMsg() {
 void TopPanel::RefreshCoin() {
   const CurrencyMgr& wallet = CurrencyMgr::Instance();
   m_txtMoney->SetText(AcNumMgr::ACNum(wallet.GetCoin()));
-  m_txtDiamond->SetText(FormatNumber(wallet.Diamond()));
+  m_txtDiamond->SetText(AcNumMgr::ACCount(wallet.Diamond()));
 }
 
 void TopPanel::ShowFlyCoin(CurrencyType type, Vec3 start, int count) const {

@@ -10,7 +10,8 @@ namespace pebblor {
 
 void ShowMissionProgress(const MissionInfo& mission, Image& fill, Text& label) {
   fill.SetFillAmount(mission.GetPercent());
-  label.SetText(Format("{0:0}/{1:0}", mission.CurValue(), mission.TargetValue()));
+  label.SetText(Format("{0}/{1}", MissionMgr::FigureText(mission, mission.CurValue()),
+                       MissionMgr::FigureText(mission, mission.TargetValue())));
 }
 
 void ClaimMission(MissionInfo& mission, const Node& from) {

@@ -20,7 +20,7 @@ void ChestRewardView::SetData(const ChestRewardData& reward, std::string_view pi
   } else {
     m_portrait.Show(ManagerCardMgr::Instance().GetCardInfo(reward.rewardID)->RefCard());
     Util::SetSprite(m_imgRewardIcon, "cardIcon");
-    m_txtReward->SetText(Format(piecesFormat, static_cast<int>(reward.rewardCount)));
+    m_txtReward->SetText(Format(piecesFormat, AcNumMgr::ACCount(reward.rewardCount)));
   }
 }
 
