@@ -86,17 +86,22 @@ TEST_F(LaunchTest, LoadingWaitsForTheManagers) {
   EXPECT_TRUE(Launch::Instance().IsInit());
 }
 
-// Making a window takes a frame several times the usual one, so the first loading screen makes them all, even when it
-// lasts only a second, and none is made in play.
+// Making a window takes a frame several times the usual one, so the first loading screen makes them all, and none is
+// made in play. Play waits for the last however soon the loading's time is up: the remote configuration comes within
+// the shortest second, or after it, when the time is up as soon as the managers are ready.
 TEST_F(LaunchTest, TheFirstLoadingScreenMakesEveryWindow) {
-  Start();
-  Wait(0.4f);
-  DeliverRemoteConfig();
-  RunToPlay();
-  for (const auto& entry : std::filesystem::directory_iterator(options.dataDir / "ui")) {
-    const std::string file = entry.path().stem().string();
-    if (file.starts_with("Win_")) {
-      EXPECT_TRUE(WindowMgr::Instance().IsMade(file.substr(4))) << file;
+  for (const float configurationAt : {0.4f, 1.5f}) {
+    SCOPED_TRACE(configurationAt);
+    Restart();
+    Start();
+    Wait(configurationAt);
+    DeliverRemoteConfig();
+    RunToPlay();
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataDir / "ui")) {
+      const std::string file = entry.path().stem().string();
+      if (file.starts_with("Win_")) {
+        EXPECT_TRUE(WindowMgr::Instance().IsMade(file.substr(4))) << file;
+      }
     }
   }
 }

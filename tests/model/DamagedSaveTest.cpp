@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "framework/TimeMgr.h"
 #include "model/ModelTest.h"
@@ -26,6 +28,12 @@ using testing::Ge;
 using testing::Le;
 
 using Junk = std::variant<int, float, const char*>;
+
+void Save(const char* key, const Junk& value) {
+  if (const int* whole = std::get_if<int>(&value)) LocalSave::SetInt(key, *whole);
+  if (const float* real = std::get_if<float>(&value)) LocalSave::SetFloat(key, *real);
+  if (const auto* text = std::get_if<const char*>(&value)) LocalSave::SetString(key, *text);
+}
 
 // Every key of the first world's economy holds the same junk.
 class DamagedSaveTest : public ModelTest, public testing::WithParamInterface<Junk> {
@@ -82,9 +90,7 @@ class DamagedSaveTest : public ModelTest, public testing::WithParamInterface<Jun
                             "LastSignedTime",
                             "CountMinute",
                             "FirstGameDate"}) {
-      if (const int* whole = std::get_if<int>(&GetParam())) LocalSave::SetInt(key, *whole);
-      if (const float* real = std::get_if<float>(&GetParam())) LocalSave::SetFloat(key, *real);
-      if (const auto* text = std::get_if<const char*>(&GetParam())) LocalSave::SetString(key, *text);
+      Save(key, GetParam());
     }
   }
 };
@@ -126,14 +132,19 @@ INSTANTIATE_TEST_SUITE_P(Junk, DamagedSaveTest,
 class DamagedAmountTest;
 
 struct DamagedAmount {
-  const char* key;
-  const char* value;
+  // The damaged value last, after what else the save holds for it.
+  std::vector<std::pair<const char*, Junk>> saved;
   const char* play;
   void (*Play)(DamagedAmountTest&);
 };
 
 void PrintTo(const DamagedAmount& amount, std::ostream* out) {
-  *out << amount.key << " " << amount.value << ", then " << amount.play;
+  for (const auto& [key, value] : amount.saved) {
+    *out << key << " ";
+    std::visit([out](auto junk) { *out << junk; }, value);
+    *out << ", ";
+  }
+  *out << "then " << amount.play;
 }
 
 class DamagedAmountTest : public ModelTest, public testing::WithParamInterface<DamagedAmount> {
@@ -148,7 +159,7 @@ class DamagedAmountTest : public ModelTest, public testing::WithParamInterface<D
 };
 
 TEST_P(DamagedAmountTest, WhatPlayAddsStaysInRangeAndReadsBack) {
-  LocalSave::SetString(GetParam().key, GetParam().value);
+  for (const auto& [key, value] : GetParam().saved) Save(key, value);
   Start();
   calls.clear();
   GetParam().Play(*this);
@@ -161,7 +172,7 @@ TEST_P(DamagedAmountTest, WhatPlayAddsStaysInRangeAndReadsBack) {
   const std::int64_t now = TimeMgr::GetTimeStamp();
   Away(0);
   EXPECT_THAT(LocalSave::GetLong("OfflineDate"), AllOf(Ge(now - 1), Le(now + 1)));
-  for (const char* key : {"1_Gold", "Diamond", "OfflineGold", "OfflineSeconds", "OfflineDate"}) {
+  for (const char* key : {"1_Gold", "Diamond", "OfflineGold", "OfflineSeconds", "OfflineDate", "1_MissionCur_0"}) {
     const std::string text = SavedText(key);
     EXPECT_TRUE(text.empty() || ParseDouble(text)) << key << " was saved as " << text;
   }
@@ -178,12 +189,14 @@ TEST_P(DamagedAmountTest, WhatPlayAddsStaysInRangeAndReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, DamagedAmountTest,
-    testing::Values(DamagedAmount{"OfflineSeconds", "9223372036854775807", "an hour away, twice",
+    testing::Values(DamagedAmount{{{"OfflineSeconds", "9223372036854775807"}},
+                                  "an hour away, twice",
                                   [](DamagedAmountTest& test) {
                                     test.Away(3600);
                                     test.Away(3600);
                                   }},
-                    DamagedAmount{"OfflineGold", "1e308", "collected twice over, twice",
+                    DamagedAmount{{{"OfflineGold", "1e308"}},
+                                  "collected twice over, twice",
                                   [](DamagedAmountTest& test) {
                                     test.Away(3600);
                                     OfflineMgr::Instance().Collect(2);
@@ -191,21 +204,32 @@ INSTANTIATE_TEST_SUITE_P(
                                     test.Relaunch();
                                     OfflineMgr::Instance().Collect(2);
                                   }},
-                    DamagedAmount{"1_Gold", "1e308", "sales and more gold",
+                    DamagedAmount{{{"1_Gold", "1e308"}},
+                                  "sales and more gold",
                                   [](DamagedAmountTest& test) {
                                     OfficeMgr::Instance().Gain(6);
                                     CurrencyMgr::Instance().AddCoin(kMaxAmount);
                                     test.Wait(2);
                                   }},
-                    DamagedAmount{"1_Gold", "-1e308", "a purchase",
+                    DamagedAmount{{{"1_Gold", "-1e308"}},
+                                  "a purchase",
                                   [](DamagedAmountTest&) { CurrencyMgr::Instance().AddCoin(-kMaxAmount); }},
-                    DamagedAmount{"Diamond", "1e308", "more diamonds",
+                    DamagedAmount{{{"Diamond", "1e308"}},
+                                  "more diamonds",
                                   [](DamagedAmountTest&) { CurrencyMgr::Instance().AddDiamond(kMaxAmount); }},
-                    DamagedAmount{"OfflineDate", "9223372036854775807", "some play, then leaving",
+                    DamagedAmount{{{"OfflineDate", "9223372036854775807"}},
+                                  "some play, then leaving",
                                   [](DamagedAmountTest& test) {
                                     test.Wait(60);
                                     test.Away(10);
-                                  }}));
+                                  }},
+                    // A random mission to earn gold, whose figure and target are in range, and their sum is not.
+                    DamagedAmount{{{"1_MissionType_0", static_cast<int>(MissionType::EarnCash)},
+                                   {"1_CurMissiongState_0", static_cast<int>(MissionState::Doing)},
+                                   {"1_MissionTarget_0", "1e308"},
+                                   {"1_MissionCur_0", "9e307"}},
+                                  "more gold",
+                                  [](DamagedAmountTest&) { CurrencyMgr::Instance().AddCoin(kMaxAmount); }}));
 
 }  // namespace
 }  // namespace pebblor

@@ -110,6 +110,34 @@ TEST_F(PainterTest, AFullAtlasEmptiesThePageLeftUnusedLongest) {
   EXPECT_EQ(atlas.PageCount(), Atlas::kUsualPageCount);
 }
 
+// A frame that shows more than the usual pages hold gets another page. At 60 frames a second, it is given back once it
+// has gone unused for some seconds, though not after only one.
+TEST_F(PainterTest, TheAtlasGrowsForAFrameThatNeedsMoreAndGivesTheSparePageBackWhenIdle) {
+  const Sprite first("First", R"(<svg width="8" height="8"></svg>)");
+  const Sprite second("Second", R"(<svg width="8" height="8"></svg>)");
+  const Sprite third("Third", R"(<svg width="8" height="8"></svg>)");
+  Atlas& atlas = painter.GetAtlas();
+  // Each fills most of a page, and a frame rasterises one at most, as its share allows.
+  const auto frame = [&](std::initializer_list<const Sprite*> sprites) {
+    std::vector<int> pages;
+    for (const Sprite* sprite : sprites) pages.push_back(atlas.Get(*sprite, 1100).page);
+    atlas.Trim();
+    return pages;
+  };
+  frame({&first});
+  frame({&second});
+  EXPECT_EQ(frame({&first, &second, &third}), (std::vector{0, 1, 2}));
+  atlas.TakeUploads();
+  for (int idle = 0; idle < 60; ++idle) frame({&first, &second});
+  EXPECT_EQ(atlas.PageCount(), 3);
+  EXPECT_EQ(frame({&first, &second, &third}), (std::vector{0, 1, 2}));
+  EXPECT_EQ(Rasterised(atlas), std::vector<int>{});
+  for (int idle = 0; idle < 600; ++idle) frame({&first, &second});
+  EXPECT_EQ(atlas.PageCount(), Atlas::kUsualPageCount);
+  EXPECT_EQ(frame({&first, &second, &third}), (std::vector{0, 1, 2}));
+  EXPECT_EQ(Rasterised(atlas), std::vector{1100});
+}
+
 TEST_F(PainterTest, AFrameRasterisesItsShareAndShowsTheRestFromStandInsUntilLaterFrames) {
   const Sprite first("First", R"(<svg width="8" height="8"></svg>)");
   const Sprite second("Second", R"(<svg width="8" height="8"></svg>)");

@@ -1,3 +1,8 @@
+#include <cstdio>
+#include <utility>
+
+#include <sys/wait.h>
+
 #include "drive/DriveError.h"
 #include "play/GameTest.h"
 
@@ -7,6 +12,18 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using DriverTest = GameTest;
+
+// Runs the driver's program with no commands, and returns its exit status and all that it printed.
+std::pair<int, std::string> RunDriver(std::string_view arguments) {
+  const std::string command = Format("{0} {1} </dev/null 2>&1", PEBBLOR_DRIVE, arguments);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, "cannot run " + command};
+  std::string output;
+  char buffer[256];
+  while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
 
 TEST_F(DriverTest, ACommandThatCannotBeCarriedOutSaysWhy) {
   StartPastTutorial();
@@ -26,6 +43,19 @@ TEST_F(DriverTest, ACommandThatCannotBeCarriedOutSaysWhy) {
   };
   for (const auto& [command, reason] : cases) {
     EXPECT_THAT([&] { Run(command); }, ThrowsMessage<DriveError>(HasSubstr(reason))) << command;
+  }
+}
+
+// The last second of 31 December 9999 is 253402300799 in Unix seconds.
+TEST(DriverProgramTest, TheClockStartsOnlyWithinTheYears1970To9999) {
+  const std::pair<const char*, bool> cases[] = {
+      {"-1", false}, {"0", true}, {"253402300799", true}, {"253402300800", false}};
+  for (const auto& [now, starts] : cases) {
+    const auto [status, output] = RunDriver(Format("--quiet --now {0}", now));
+    EXPECT_EQ(status == 0, starts) << now << ": " << output;
+    if (!starts) {
+      EXPECT_THAT(output, HasSubstr("--now")) << now;
+    }
   }
 }
 

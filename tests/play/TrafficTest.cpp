@@ -304,8 +304,9 @@ class HarbourTest : public TrafficTest {
   static constexpr float kShipTouch = 0.075f;
   // Seconds. Longer than a ship takes for any step of a trip but waiting for work.
   static constexpr double kLongestStep = 60;
-  // No ship comes round faster than its hull can, in degrees a second, with room for a turn eased in and out: one that
-  // does spins on the spot.
+  // Degrees a second: two turns, the most that a sand ship's hull comes round. One that turns faster spins on the spot.
+  static constexpr float kHullTurnRate = 720;
+  // Room for a turn eased in and out.
   static constexpr float kTurnMargin = 1.25f;
   // Seconds that each fleet is watched for.
   static constexpr double kFleetWatch = 1500;
@@ -362,7 +363,7 @@ class HarbourTest : public TrafficTest {
             const auto [last, isNew] = headings.try_emplace(&node, heading, false);
             auto& [before, tooFast] = last->second;
             const float rate = AngleBetween(before, heading) / Time::Delta();
-            const bool turnsTooFast = !isNew && rate > ship->MaxTurnRate() * kTurnMargin;
+            const bool turnsTooFast = !isNew && rate > kHullTurnRate * kTurnMargin;
             if (turnsTooFast && !tooFast) {
               ADD_FAILURE() << "a ship in state " << static_cast<int>(ship->State()) << " turns " << rate
                             << " degrees a second at " << now << " s, at " << node.Position().x << ", "

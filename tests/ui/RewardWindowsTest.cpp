@@ -113,10 +113,17 @@ TEST_P(WrongClockTest, AnHourBackPaysNothingWhenRightAgain) {
   EXPECT_LT(SetBackForAWhile(false, kHour, 1200), Sales());
 }
 
-// The offline manager pays 10 h, so a clock 8 h behind is not believed.
-TEST_P(WrongClockTest, EightHoursBackWithTheOfflineManagerPaysNothingWhenRightAgain) {
-  Start({"OfflineManager 1"});
-  EXPECT_LT(SetBackForAWhile(true, 8 * kHour, 1200), Sales());
+// Behind by less than the hours that are paid, the clock is not believed. Each row buys more hours than the one before.
+TEST_P(WrongClockTest, BehindByLessThanThePaidHoursPaysNothingWhenRightAgain) {
+  const std::pair<std::string_view, int> rows[] = {
+      {"OfflineManager 1", 8},        // 10 h are paid
+      {"ShopManagerUnlock_2 1", 12},  // and the Shift Leader's 4
+      {"ShopManagerUnlock_1 1", 15},  // and the Night Guard's 2
+  };
+  for (const auto& [bought, hoursBack] : rows) {
+    Start({bought});
+    EXPECT_LT(SetBackForAWhile(true, hoursBack * kHour, 400), Sales()) << bought;
+  }
 }
 
 // Further behind than the 2 h that are paid, the clock is believed: right again, it pays at most those 2 h, once.

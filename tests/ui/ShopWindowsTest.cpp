@@ -1,10 +1,10 @@
+#include <algorithm>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "model/chests/ChestMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/managers/ManagerCardMgr.h"
+#include "platform/render/Renderer.h"
 #include "play/GameTest.h"
 #include "ui/rewards/ChestWindow.h"
 #include "ui/shop/ShopWindow.h"
@@ -116,13 +116,24 @@ TEST_F(ShopWindowsTest, TheDaysLastFreeChestCanBeOpenedAndTheLockEndsWithTheRefi
   EXPECT_EQ(Run("text Free/BG/btnBuy/layout/Text"), "Free[5/5]");
 }
 
-// A frame that rasterises large pictures stalls the game, and the more so the more pixels the screen has.
-TEST_F(ShopWindowsTest, NoFrameRasterisesMuchWhileChestsAndTheWindowsAroundThemOpenAndClose) {
+// A frame that rasterises large pictures stalls the game. Its share is a few milliseconds' work, and only its first
+// picture may be larger on its own.
+TEST_F(ShopWindowsTest, NoFrameRasterisesBeyondItsShareWhileChestsAndTheWindowsAroundThemOpenAndClose) {
+  constexpr std::int64_t kShare = 512 * 512;
+  // Text, which is never left to a later frame, and the stand-ins of what is, each a sixteenth of its picture.
+  constexpr std::int64_t kTextAndStandIns = kShare / 8;
+  // Half a second.
+  constexpr int kFramesWatched = 30;
   Run("set 2_ChestCount 2\nrestart\nopen ShopWindow\nbench 30");
-  std::int64_t most = 0;
   const auto stall = [&](std::string_view command) {
-    const auto answer = nlohmann::json::parse(Run(Format("stall {0}", command)));
-    most = std::max(most, answer.at("most_rasterised").get<std::int64_t>());
+    Run(command);
+    for (int frame = 0; frame < kFramesWatched; ++frame) {
+      driver.Game().Frame();
+      const FrameStats stats = Renderer::Draw();
+      Renderer::Finish();
+      EXPECT_LE(stats.rasterisedPixels, std::max(kShare, stats.firstPicturePixels) + kTextAndStandIns)
+          << frame << " frames after " << command;
+    }
   };
   // Through every reward, and every new manager's page.
   const auto openChest = [&](std::string_view kind) {
@@ -138,8 +149,6 @@ TEST_F(ShopWindowsTest, NoFrameRasterisesMuchWhileChestsAndTheWindowsAroundThemO
     stall(Format("close {0}", window));
   }
   openChest("Rare");
-  const glm::ivec2 screen = Engine::Current().Options().screenSize;
-  EXPECT_LE(most, screen.x * screen.y / 2);
 }
 
 TEST_F(ShopWindowsTest, TheShopScrollsToTheTimeWarpsAndOnePays) {

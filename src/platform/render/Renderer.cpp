@@ -65,6 +65,7 @@ class FramePainter {
 
     FrameStats stats;
     const std::int64_t rasterised = m_canvases.RasterisedPixels();
+    const std::int64_t firstPicture = m_canvases.FirstPicturePixels();
     if (const Camera* camera = Camera::Main()) {
       stats.triangles = m_scene->Draw(*camera, m_targets->scene);
       m_canvases.DrawWorldCanvases(camera->ViewProjection());
@@ -76,6 +77,7 @@ class FramePainter {
     m_canvases.DrawScreenCanvases();
     stats.drawCalls = gl::TakeDrawCalls();
     stats.rasterisedPixels = m_canvases.RasterisedPixels() - rasterised;
+    stats.firstPicturePixels = m_canvases.FirstPicturePixels() - firstPicture;
     return stats;
   }
 

@@ -13,8 +13,10 @@ struct FrameStats {
   int drawCalls = 0;
   // Of the scene's meshes in view, each counted once, whichever way it faces.
   int triangles = 0;
-  // Of the sprites and glyphs rasterised for this frame.
+  // Of the sprites and glyphs rasterised for this frame, and of the first of them, which the atlas rasterises at its
+  // size however large.
   std::int64_t rasterisedPixels = 0;
+  std::int64_t firstPicturePixels = 0;
 };
 
 // Draws the current engine's frame at the screen's size: the scene under the main camera, then the canvases. Without a

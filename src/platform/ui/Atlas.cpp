@@ -17,8 +17,8 @@ constexpr int kMargin = 1;
 // Leaves room for the margin, the white patch and rounding.
 constexpr float kLargestSprite = Atlas::kPageSize - 4 * kShelfStep;
 constexpr float kGlyphStepsPerPixel = 4;
-// What a frame may rasterise at full size: a few milliseconds' work. A picture beyond it is first shown from a raster
-// so many times narrower.
+// What a frame may rasterise at full size: a few milliseconds' work. Its first picture may be larger on its own. A
+// picture beyond it is first shown from a raster so many times narrower.
 constexpr std::int64_t kPixelsPerFrame = 1 << 18;
 constexpr int kStandInShrink = 4;
 
@@ -133,6 +133,7 @@ Atlas::Entry Atlas::Add(const Bitmap& bitmap, Vec2 usedSize) {
 
   const std::int64_t area = std::int64_t{bitmap.size.x} * bitmap.size.y;
   m_rasterisedPixels += area;
+  if (m_pixelsThisFrame == 0) m_firstPicturePixels += area;
   m_pixelsThisFrame += area;
   glm::ivec2 position(0);
   const int page = PageFor(size, position);

@@ -13,10 +13,12 @@ class Face;
 class Sprite;
 
 // Sprites and glyphs, rasterised on first use and packed into pages. It keeps no pixels: whoever owns the textures
-// takes the new ones before drawing. A frame rasterises only so much: a sprite beyond that is shown for a frame or two
-// from a small stand-in, so that a window full of large pictures opens without a stall. Beyond its usual pages, the
-// atlas makes room by emptying the page that has gone unused longest, so that what is on screen is never rasterised
-// again; it grows only for a frame that needs more.
+// takes the new ones before drawing. A frame rasterises only so much: its first picture whatever its size, as one
+// larger than the frame's share would otherwise never be shown at its own, and after it no sprite that would take the
+// frame beyond its share. Such a sprite is shown for a frame or two from a small stand-in, so that a window full of
+// large pictures opens without a stall. Text is never left to a later frame. Beyond its usual pages, the atlas makes
+// room by emptying the page that has gone unused longest, so that what is on screen is never rasterised again; it grows
+// only for a frame that needs more.
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -52,8 +54,9 @@ class Atlas {
 
   int PageCount() const { return static_cast<int>(m_pages.size()); }
   std::vector<Upload> TakeUploads() { return std::exchange(m_uploads, {}); }
-  // Of every sprite and glyph rasterised so far.
+  // Of every sprite and glyph rasterised so far, and of those that were the first of their frame.
   std::int64_t RasterisedPixels() const { return m_rasterisedPixels; }
+  std::int64_t FirstPicturePixels() const { return m_firstPicturePixels; }
   // Whether the frame before the last call to Trim showed every sprite at its own size, with no stand-in.
   bool Settled() const { return m_settled; }
 
@@ -95,6 +98,7 @@ class Atlas {
   std::vector<Upload> m_uploads;
   std::int64_t m_frame = 1;
   std::int64_t m_rasterisedPixels = 0;
+  std::int64_t m_firstPicturePixels = 0;
   std::int64_t m_pixelsThisFrame = 0;
   bool m_deferredThisFrame = false;
   bool m_settled = true;

@@ -132,6 +132,8 @@ void CanvasPainter::DrawScreenCanvases() {
 
 std::int64_t CanvasPainter::RasterisedPixels() const { return m_state->painter.GetAtlas().RasterisedPixels(); }
 
+std::int64_t CanvasPainter::FirstPicturePixels() const { return m_state->painter.GetAtlas().FirstPicturePixels(); }
+
 bool CanvasPainter::Settled() const { return m_state->painter.GetAtlas().Settled(); }
 
 }  // namespace pebblor

@@ -19,8 +19,9 @@ class CanvasPainter {
   // Ends the frame. Needs neither depth nor multisampling.
   void DrawScreenCanvases();
 
-  // Of every sprite and glyph rasterised so far.
+  // Of every sprite and glyph rasterised so far, and of those that were the first of their frame.
   std::int64_t RasterisedPixels() const;
+  std::int64_t FirstPicturePixels() const;
   // Whether the last frame showed every sprite at its own size, rather than some from small stand-ins.
   bool Settled() const;
 

@@ -184,11 +184,14 @@ const std::vector<Junction>& TruckCtrlView::Junctions() const {
     junctions.push_back(std::move(joined));
   }
   const Vec2 exitTurn = Ground(RoadTurns().front());
-  m_exitTurn = std::ranges::find_if(junctions, [exitTurn](const Junction& one) { return one.Contains(exitTurn); }) -
-               junctions.begin();
+  const auto turn = std::ranges::find_if(junctions, [exitTurn](const Junction& one) { return one.Contains(exitTurn); });
+  m_exitTurn = turn == junctions.end() ? nullptr : &*turn;
   return junctions;
 }
 
-const Junction& TruckCtrlView::ExitTurn() const { return Junctions()[m_exitTurn]; }
+const Junction* TruckCtrlView::ExitTurn() const {
+  Junctions();
+  return m_exitTurn;
+}
 
 }  // namespace pebblor

@@ -74,8 +74,8 @@ class TruckCtrlView : public AreaView {
 
   // The pit's junctions, found once for each world.
   const std::vector<Junction>& Junctions() const;
-  // The one at the turn off the end of the exit road.
-  const Junction& ExitTurn() const;
+  // The one at the turn off the end of the exit road. Null where no meeting point lies there.
+  const Junction* ExitTurn() const;
 
  protected:
   // The turn off the end of the exit road, and the turn into the transport road.
@@ -106,7 +106,7 @@ class TruckCtrlView : public AreaView {
   IntervalTimer m_checkTimer{kCheckTime};
   int m_setOffCount = 0;
   mutable std::optional<std::vector<Junction>> m_junctions;
-  mutable size_t m_exitTurn = 0;
+  mutable const Junction* m_exitTurn = nullptr;
 };
 
 }  // namespace pebblor

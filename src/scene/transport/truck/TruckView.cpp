@@ -384,7 +384,7 @@ bool TruckView::GivesWay() {
 bool TruckView::Covers(const Junction& junction) const {
   // Those on their way back stand clear of the pit's paths.
   if (m_state == TruckState::Idle || m_state == TruckState::Exit || m_state == TruckState::Unloading) return false;
-  return (HoldsRoadTurn() && &junction == &m_ctrlView->ExitTurn()) || junction.Touches(Body());
+  return (HoldsRoadTurn() && &junction == m_ctrlView->ExitTurn()) || junction.Touches(Body());
 }
 
 bool TruckView::BehindIn(const TruckView& other, const Junction& junction) const {
@@ -454,10 +454,10 @@ bool TruckView::HoldsRoadTurn() const {
 }
 
 bool TruckView::WaitsInRow() const {
-  if (m_curDis > 0 || !HoldsRoadTurn()) return false;
-  const Junction& turn = m_ctrlView->ExitTurn();
+  const Junction* turn = m_ctrlView->ExitTurn();
+  if (m_curDis > 0 || !HoldsRoadTurn() || !turn) return false;
   return std::ranges::any_of(m_ctrlView->Trucks(),
-                             [this, &turn](const TruckView* other) { return BehindIn(*other, turn); });
+                             [this, turn](const TruckView* other) { return BehindIn(*other, *turn); });
 }
 
 void TruckView::ToExcavator() {
