@@ -2,12 +2,19 @@
 
 #include "model/currency/CurrencyMgr.h"
 #include "play/GameTest.h"
+#include "support/FullDisk.h"
+#include "support/PlayerRights.h"
 #include "support/SqlFile.h"
 
 namespace pebblor {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kNotice = "SaveNotice/Panel";
 
 class SaveFileTest : public GameTest {
  protected:
@@ -74,6 +81,47 @@ INSTANTIATE_TEST_SUITE_P(
         // Gold is saved as text, which such a column turns into a number that reads as no gold.
         UnwritableTable{"a column that turns numeric text into numbers",
                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value NUMERIC); INSERT INTO prefs VALUES ROWS"}));
+
+TEST_F(SaveFileTest, ANoticeShowsWhileTheDiskIsFullAndWhatPlayEarnedIsSavedOnceThereIsRoom) {
+  StartPastTutorial();
+  {
+    const FullDisk full;
+    Run("gold 1e6\n wait 4");
+    EXPECT_FALSE(IsShown(kNotice)) << "a moment's failure is told";
+    Run("wait 1.5");
+    EXPECT_TRUE(IsShown(kNotice));
+    Run("open ShopWindow\n wait 1");
+    EXPECT_TRUE(IsShown(kNotice)) << "a window hides the notice";
+    Run("close ShopWindow");
+  }
+  EXPECT_THAT(driver.Game().TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+  const double gold = Gold();
+  EXPECT_TRUE(WaitUntil([] { return !IsShown(kNotice); }, 6));
+  Run("kill");
+  EXPECT_GE(Gold(), gold);
+}
+
+// A player's save folder that was read-only when the game started, and then made writable while it played.
+TEST_F(SaveFileTest, AGameInAReadOnlyFolderSaysSoAndSavesOnceItCan) {
+  StartPastTutorial();
+  const PlayerRights rights;
+  const auto setWritable = [](const fs::path& folder, bool writable) {
+    for (const fs::path& path : {folder / "save.db", folder}) {
+      fs::permissions(path, fs::perms::owner_write, writable ? fs::perm_options::add : fs::perm_options::remove);
+    }
+  };
+  driver.RestartWithFolder([&](const fs::path& folder) { setWritable(folder, false); });
+  EXPECT_THAT(driver.Game().TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+  CloseSignIn();
+  Run("gold 1e6\n wait 5");
+  EXPECT_TRUE(IsShown(kNotice));
+  const double gold = Gold();
+
+  setWritable(temp.Path(), true);
+  EXPECT_TRUE(WaitUntil([] { return !IsShown(kNotice); }, 6));
+  Run("kill");
+  EXPECT_GE(Gold(), gold);
+}
 
 }  // namespace
 }  // namespace pebblor
