@@ -1,9 +1,10 @@
 -- The notice that the game cannot save, for the top canvas: SaveNotice shows its Panel while saving fails. It looks
--- like the toast, and sits below the wallet and the Income pill, between the left and right buttons of the HUD.
+-- like the toast, and sits below the wallet, the Income pill and the countdown to an ad break, between the left and
+-- right buttons of the HUD.
 
 local ui = require("widgets")
 
-local TOP, WIDTH, HEIGHT = 160, 460, 92
+local TOP, WIDTH, HEIGHT = 236, 460, 92
 
 return function()
   return ui.node { "SaveNotice", top = 0, h = 0, SaveNotice = {},
