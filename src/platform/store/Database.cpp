@@ -111,8 +111,9 @@ Database::Values Database::ReadAll() {
   // Of a key that a damaged table holds twice, the later row wins.
   for (const Statement rows = Prepare("SELECT key, value FROM prefs"); Step(rows);) {
     Value value = ValueOf(rows.get(), 1);
-    if (!std::holds_alternative<std::monostate>(value))
+    if (!std::holds_alternative<std::monostate>(value)) {
       values.insert_or_assign(TextOf(rows.get(), 0), std::move(value));
+    }
   }
   return values;
 }

@@ -41,7 +41,7 @@ class KeyValueStore {
   // The engine calls it after each frame. A failure is logged once and the changes wait for a later commit, which
   // opens the file again.
   void Commit();
-  // Whether the last commit failed, so that what play has changed since is not on the disk yet.
+  // Whether the last commit failed: what play has changed since the last one that worked waits in memory.
   bool SavingFails() const;
 
   // What the player should be told about the file as it was found, if anything.
