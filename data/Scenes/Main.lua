@@ -1,7 +1,9 @@
 -- The one scene of a run. Everything else is made from templates while the game plays.
 
-local function layer(name, order)
-  return { name, Rect = {}, Canvas = { order = order }, CanvasAdapt = {} }
+local saveNotice = require("ui.save_notice")
+
+local function layer(name, order, ...)
+  return { name, Rect = {}, Canvas = { order = order }, CanvasAdapt = {}, ... }
 end
 
 return { "Main",
@@ -10,7 +12,7 @@ return { "Main",
     layer("NormalPanel", 0),
     layer("ModalPanel", 10),
     layer("TipsPanel", 20),
-    layer("SystemPanel", 30),
+    layer("SystemPanel", 30, saveNotice()),
   },
   { "Launch", Launch = {} },
 }

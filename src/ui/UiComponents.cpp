@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "ui/MsgTipWindow.h"
+#include "ui/SaveNotice.h"
 #include "ui/hud/BattleWindow.h"
 #include "ui/hud/GuideWindow.h"
 #include "ui/managers/ManagerPositionWindow.h"
@@ -39,6 +40,7 @@ void RegisterUiComponents() {
   Template::Register<BannerLift>();
   Template::Register<QelUILoopList>();
   Template::Register<MsgTipWindow>();
+  Template::Register<SaveNotice>();
 
   Template::Register<BattleWindow>();
   Template::Register<GuideWindow>();

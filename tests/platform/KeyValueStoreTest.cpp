@@ -1,12 +1,13 @@
 #include <csignal>
 #include <fstream>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/base/StartError.h"
 #include "platform/store/KeyValueStore.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
+#include "support/PlayerRights.h"
 
 namespace pebblor {
 namespace {
@@ -69,38 +70,87 @@ TEST_F(KeyValueStoreTest, RefusesASecondCopyAndAFolderThatIsAFile) {
 }
 
 TEST_F(KeyValueStoreTest, ReportsAFullDiskOnceAndCatchesUp) {
-  rlimit normal;
-  getrlimit(RLIMIT_FSIZE, &normal);
-  const rlimit full{0, normal.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  for (const char* key : {"a", "b", "c"}) {
-    store->SetInt(key, 1);
-    store->Commit();
+  {
+    const FullDisk full;
+    for (const char* key : {"a", "b", "c"}) {
+      store->SetInt(key, 1);
+      store->Commit();
+    }
+    EXPECT_TRUE(store->SavingFails());
   }
-  setrlimit(RLIMIT_FSIZE, &normal);
-  std::signal(SIGXFSZ, handler);
   EXPECT_EQ(TakeErrors().size(), 1);
 
   store->Commit();
+  EXPECT_FALSE(store->SavingFails());
   EXPECT_EQ(Reopen().Keys().size(), 3);
 }
 
-TEST_F(KeyValueStoreTest, PlaysOnInAReadOnlyFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+TEST_F(KeyValueStoreTest, OpeningASoundFileLeavesItAsItWas) {
   store->SetInt("gold", 5);
   store->Commit();
   store.reset();
-  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
-  EXPECT_EQ(Reopen().GetInt("gold"), 5);
-  store->SetInt("gold", 6);
-  store->Commit();
-  EXPECT_EQ(TakeErrors().size(), 1);
-
-  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-  store->Commit();
-  EXPECT_EQ(Reopen().GetInt("gold"), 6);
+  const auto bytes = [this] {
+    std::ifstream file(folder / "save.db", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string before = bytes();
+  Reopen();
+  store.reset();
+  EXPECT_EQ(bytes(), before);
 }
+
+// What a player may do to the save folder, and undo while the game plays on.
+struct Unwritable {
+  const char* name;
+  void (*Cause)(const fs::path& folder);
+  void (*Mend)(const fs::path& folder);
+};
+
+void PrintTo(const Unwritable& unwritable, std::ostream* out) { *out << unwritable.name; }
+
+void SetWritable(const fs::path& path, bool writable) {
+  fs::permissions(path, fs::perms::owner_write, writable ? fs::perm_options::add : fs::perm_options::remove);
+}
+
+class UnwritableSaveTest : public KeyValueStoreTest, public testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritableSaveTest, PlaysOnAndSavesOnceItCan) {
+  store->SetInt("gold", 5);
+  store->Commit();
+  store.reset();
+  {
+    const PlayerRights rights;
+    GetParam().Cause(folder);
+    EXPECT_EQ(Reopen().GetInt("gold"), 5);
+    store->SetInt("gold", 6);
+    store->Commit();
+    store->SetInt("gold", 7);
+    store->Commit();
+    EXPECT_TRUE(store->SavingFails());
+    EXPECT_EQ(TakeErrors().size(), 1);
+
+    GetParam().Mend(folder);
+    store->Commit();
+    EXPECT_FALSE(store->SavingFails());
+  }
+  EXPECT_EQ(Reopen().GetInt("gold"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnwritableSaveTest,
+    testing::Values(Unwritable{"a read-only folder", [](const fs::path& folder) { SetWritable(folder, false); },
+                               [](const fs::path& folder) { SetWritable(folder, true); }},
+                    Unwritable{"a read-only file",
+                               [](const fs::path& folder) { SetWritable(folder / "save.db", false); },
+                               [](const fs::path& folder) { SetWritable(folder / "save.db", true); }},
+                    // SQLite makes its index with the file's permissions, and leaves it when the file is made writable.
+                    Unwritable{"a read-only file and the index left by it",
+                               [](const fs::path& folder) {
+                                 SetWritable(folder / "save.db", false);
+                                 std::ofstream(folder / "save.db-shm").put('\0');
+                                 SetWritable(folder / "save.db-shm", false);
+                               },
+                               [](const fs::path& folder) { SetWritable(folder / "save.db", true); }}));
 
 TEST_F(KeyValueStoreTest, AKilledProcessLeavesAWholeFrame) {
   const auto playUntilKilled = [this] {

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "play/GameTest.h"
 #include "scene/transport/pickup/RandomRewardCtrl.h"
+#include "support/FullDisk.h"
 #include "support/Words.h"
 #include "ui/MsgTipWindow.h"
 #include "ui/managers/ManagerView.h"
@@ -122,6 +123,17 @@ class LanguagesTest : public GameTest {
     Inspect();
   }
 
+  // It shows after some seconds of failing.
+  void VisitSaveNotice() {
+    {
+      const FullDisk full;
+      Run("gold 1\n wait 5.5");
+      ASSERT_TRUE(IsShown("SaveNotice/Panel"));
+      Inspect();
+    }
+    EXPECT_THAT(driver.Game().TakeErrors(), testing::Each(testing::HasSubstr("Cannot save")));
+  }
+
  private:
   void LookAndClose() {
     Look();
@@ -221,6 +233,7 @@ TEST_P(EachLanguageTest, TheFirstStartSpeaksItAndEveryLabelFits) {
   ASSERT_EQ(SettingsMgr::CurLang(), kLanguages[GetParam()].language);
   VisitOutside();
   StartInWorld(1);
+  VisitSaveNotice();
   VisitWindows();
   VisitOrder();
   VisitRunningResearch();

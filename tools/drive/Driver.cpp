@@ -246,6 +246,15 @@ void Driver::Restart(bool killed, double seconds) {
     for (const auto& [key, value] : std::exchange(m_edits, {})) Save(store, key, value);
   };
   killed ? m_run.Kill(edit, seconds) : m_run.Restart(edit, seconds);
+  WaitForPlay();
+}
+
+void Driver::RestartWithFolder(const std::function<void(const std::filesystem::path& folder)>& change) {
+  m_run.RestartWithFolder(change);
+  WaitForPlay();
+}
+
+void Driver::WaitForPlay() {
   m_run.WaitUntil([] { return GameStateMgr::Instance().CurState() == GameState::Battle; }, kLongestLoading);
   RequirePlay();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -26,6 +28,10 @@ class Driver {
   Answer Execute(std::string_view line);
   static std::string Help();
 
+  // Quits, lets `change` do what a player might to the save folder while no game holds it, starts again and waits for
+  // play, as `restart` does.
+  void RestartWithFolder(const std::function<void(const std::filesystem::path& folder)>& change);
+
   GameRun& Game() { return m_run; }
   Hand& GetHand() { return m_hand; }
 
@@ -37,6 +43,7 @@ class Driver {
   void Hold(Arguments& args);
   void Look(Arguments& args);
   void Restart(bool killed, double seconds);
+  void WaitForPlay();
   void Earn(double seconds);
   // Runs `line`, when there is one, before the first of the frames.
   std::string Watch(int frames, std::string_view line);

@@ -40,6 +40,12 @@ void GameRun::Kill(const std::function<void(KeyValueStore&)>& edit, double secon
   Start(edit, seconds);
 }
 
+void GameRun::RestartWithFolder(const std::function<void(const std::filesystem::path& folder)>& change) {
+  Quit();
+  change(m_options.saveDir);
+  Start(nullptr);
+}
+
 void GameRun::Start(const std::function<void(KeyValueStore&)>& edit, double seconds) {
   m_options.clock.Advance(seconds);
   m_engine = std::make_unique<Engine>(m_options);

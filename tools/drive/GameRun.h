@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ class GameRun {
   // The same, but the game ends as a killed process does: between two frames, told nothing, and with only what the
   // frames have committed saved.
   void Kill(const std::function<void(KeyValueStore&)>& edit = nullptr, double seconds = 0);
+  // Quits, lets `change` do what a player might to the save folder while no game holds it, and starts again.
+  void RestartWithFolder(const std::function<void(const std::filesystem::path& folder)>& change);
 
   void Frame();
   void Wait(double seconds);

@@ -62,6 +62,29 @@ Database::Database(const std::filesystem::path& file)
       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
   m_put = Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
   m_delete = Prepare("DELETE FROM prefs WHERE key = ?1");
+  Probe();
+}
+
+// A whole float and a numeric text catch a column that converts them; the insert, the updates and the delete each
+// catch a trigger or constraint of their own.
+void Database::Probe() {
+  static const std::string kKey = "\x01probe";
+  const Value written[] = {std::numeric_limits<int>::min(), 2.f, std::string("2"), {}};
+  const Statement read = Prepare("SELECT value FROM prefs WHERE key = ?1");
+  Check(BindText(read.get(), 1, kKey));
+  Execute("BEGIN IMMEDIATE");
+  try {
+    for (const Value& value : written) {
+      Put(kKey, value);
+      const Value kept = Step(read) ? ValueOf(read.get(), 0) : Value();
+      sqlite3_reset(read.get());
+      if (kept != value) throw Error("it does not keep what is written to it", true);
+    }
+  } catch (const Error&) {
+    sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  Execute("ROLLBACK");
 }
 
 Database::Values Database::Read(const std::filesystem::path& file) {
@@ -83,24 +106,29 @@ Database::Values Database::ReadAll() {
 
   Values values;
   if (!Step(Prepare("SELECT 1 FROM sqlite_master"))) return values;
+  // Of a key that a damaged table holds twice, the later row wins.
   for (const Statement rows = Prepare("SELECT key, value FROM prefs"); Step(rows);) {
     Value value = ValueOf(rows.get(), 1);
-    if (!std::holds_alternative<std::monostate>(value)) values.emplace(TextOf(rows.get(), 0), std::move(value));
+    if (!std::holds_alternative<std::monostate>(value)) {
+      values.insert_or_assign(TextOf(rows.get(), 0), std::move(value));
+    }
   }
   return values;
 }
 
 void Database::Write(const Values& changes) {
   Execute("BEGIN IMMEDIATE");
-  for (const auto& [key, value] : changes) {
-    const bool deleted = std::holds_alternative<std::monostate>(value);
-    const Statement& statement = deleted ? m_delete : m_put;
-    Check(BindText(statement.get(), 1, key));
-    if (!deleted) Check(BindValue(statement.get(), 2, value));
-    Step(statement);
-    sqlite3_reset(statement.get());
-  }
+  for (const auto& [key, value] : changes) Put(key, value);
   Execute("COMMIT");
+}
+
+void Database::Put(const std::string& key, const Value& value) {
+  const bool deleted = std::holds_alternative<std::monostate>(value);
+  const Statement& statement = deleted ? m_delete : m_put;
+  Check(BindText(statement.get(), 1, key));
+  if (!deleted) Check(BindValue(statement.get(), 2, value));
+  Step(statement);
+  sqlite3_reset(statement.get());
 }
 
 Database::Statement Database::Prepare(const char* sql) {
@@ -119,8 +147,10 @@ void Database::Execute(const char* sql) { Check(sqlite3_exec(m_connection.get(),
 
 void Database::Check(int status) const {
   if (status == SQLITE_OK) return;
-  // The statements are fixed, so a plain error means that the file holds other tables than ours.
-  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+  // The statements are fixed and write each key once, so a plain error means that the file holds other tables than
+  // ours, and a refused value that its table is not ours.
+  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR ||
+                       status == SQLITE_CONSTRAINT || status == SQLITE_MISMATCH;
   throw Error(sqlite3_errmsg(m_connection.get()), damaged);
 }
 

@@ -29,7 +29,9 @@ class Database {
   // All that an existing file holds. It checks the file, leaves it as it is, and works in a read-only folder.
   static Values Read(const std::filesystem::path& file);
 
-  // Opens the file for writing, and makes it when it is missing.
+  // Opens the file for writing, and makes it when it is missing. A file that cannot take what a sound one takes, such
+  // as a table of another shape, one that converts values or a trigger that refuses them, fails as damaged; the test
+  // is rolled back, so it leaves nothing in a sound file.
   explicit Database(const std::filesystem::path& file);
 
   // One transaction. It outlives the process at once, but does not wait for the disk.
@@ -45,6 +47,8 @@ class Database {
   Database(const std::string& name, int flags);
 
   Values ReadAll();
+  void Probe();
+  void Put(const std::string& key, const Value& value);
   Statement Prepare(const char* sql);
   // Whether a row came.
   bool Step(const Statement& statement);

@@ -36,19 +36,43 @@ class OpenFile {
   int m_descriptor;
 };
 
-// Gives the file and its logs a name that nothing has yet, and returns it.
-fs::path MoveAside(const fs::path& file) {
-  std::error_code error;
+// Gives the file and its logs a name that nothing has yet, and returns it; empty when the file cannot be moved.
+fs::path MoveAside(const fs::path& file, std::error_code& error) {
   fs::path aside;
   for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
     aside = fmt::format("{}.damaged-{}", file.string(), number);
   }
   fs::rename(file, aside, error);
-  if (error) throw StartError(fmt::format("{} is damaged and cannot be moved: {}", file.string(), error.message()));
+  if (error) return {};
+  std::error_code missing;
   for (const char* ending : {"-wal", "-shm", "-journal"}) {
-    fs::rename(file.string() + ending, aside.string() + ending, error);
+    fs::rename(file.string() + ending, aside.string() + ending, missing);
   }
   return aside;
+}
+
+bool OpensForWriting(const fs::path& path) {
+  const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (descriptor >= 0) close(descriptor);
+  return descriptor >= 0;
+}
+
+// SQLite makes its log and its index with the permissions of the file, so they stay read-only when a read-only file is
+// made writable, and SQLite then opens the file read-only too. A writable copy of each takes its place: the game holds
+// the folder, so no connection shares the index, and SQLite builds that again from the log.
+void ReplaceReadOnlyLogs(const fs::path& file) {
+  if (!OpensForWriting(file)) return;
+  for (const char* ending : {"-wal", "-shm"}) {
+    const fs::path log = file.string() + ending;
+    const fs::path copy = log.string() + "-copy";
+    std::error_code error;
+    if (!fs::exists(log, error) || OpensForWriting(log)) continue;
+    if (fs::copy_file(log, copy, fs::copy_options::overwrite_existing, error)) {
+      fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
+      if (!error) fs::rename(copy, log, error);
+    }
+    if (error) fs::remove(copy, error);
+  }
 }
 
 }  // namespace
@@ -73,22 +97,49 @@ struct KeyValueStore::Impl {
       values = Database::Read(file);
     } catch (const Database::Error& error) {
       if (!error.damaged) throw StartError(fmt::format("{} cannot be read: {}", file.string(), error.what()));
+      std::error_code moving;
+      const fs::path aside = MoveAside(file, moving);
+      if (aside.empty()) {
+        throw StartError(fmt::format("{} is damaged and cannot be moved: {}", file.string(), moving.message()));
+      }
       notice = fmt::format("The save file was damaged, so a new game was started. It was kept as {}.",
-                           MoveAside(file).filename().string());
+                           aside.filename().string());
       Log::Warning("{} ({})", *notice, error.what());
     }
   }
 
   void Write() {
-    try {
-      if (!database) database.emplace(file);
-      if (!changes.empty()) database->Write(changes);
-      changes.clear();
-      if (std::exchange(failing, false)) Log::Info("Saving works again.");
-    } catch (const Database::Error& error) {
-      database.reset();
-      if (!std::exchange(failing, true)) Log::Error("Cannot save to {}: {}", file.string(), error.what());
+    for (bool replaced = false;;) {
+      try {
+        if (!database) {
+          ReplaceReadOnlyLogs(file);
+          database.emplace(file);
+        }
+        if (!changes.empty()) database->Write(changes);
+        changes.clear();
+        if (std::exchange(failing, false)) Log::Info("Saving works again.");
+        return;
+      } catch (const Database::Error& error) {
+        database.reset();
+        if (error.damaged && !replaced) {
+          replaced = true;
+          if (Replace(error.what())) continue;
+        }
+        if (!std::exchange(failing, true)) Log::Error("Cannot save to {}: {}", file.string(), error.what());
+        return;
+      }
     }
+  }
+
+  // A file that can be read but takes no changes is kept aside, and a new one gets every value, so nothing is lost.
+  bool Replace(std::string_view reason) {
+    std::error_code error;
+    const fs::path aside = MoveAside(file, error);
+    if (aside.empty()) return false;
+    Log::Warning("{} takes no changes ({}), so it was kept as {} and its values went to a new file", file.string(),
+                 reason, aside.filename().string());
+    changes = values;
+    return true;
   }
 
   // Waits for the disk on another thread, so that no frame does.
@@ -193,5 +244,7 @@ void KeyValueStore::Commit() {
 }
 
 const std::optional<std::string>& KeyValueStore::Notice() const { return m_impl->notice; }
+
+bool KeyValueStore::SavingFails() const { return m_impl->failing; }
 
 }  // namespace pebblor

@@ -17,8 +17,9 @@ class KeyValueStore {
   // The running engine's store.
   static KeyValueStore& Current();
 
-  // An empty folder keeps everything in memory. A damaged file is moved aside. Throws StartError when another copy of
-  // the game is using the folder.
+  // An empty folder keeps everything in memory. A damaged file is moved aside: one that cannot be read is replaced by
+  // a new game, and one that can be read but takes no changes by a new file with all that it held. Throws StartError
+  // when another copy of the game is using the folder.
   explicit KeyValueStore(const std::filesystem::path& folder);
   ~KeyValueStore();
 
@@ -37,8 +38,11 @@ class KeyValueStore {
 
   // Asks that this frame's commit reaches the disk itself. It does not commit early, so a frame is never split.
   void Flush();
-  // The engine calls it after each frame. A failure is logged once and the changes wait for a later commit.
+  // The engine calls it after each frame. A failure is logged once and the changes wait for a later commit, which
+  // opens the file again.
   void Commit();
+  // Whether the last commit failed: what play has changed since the last one that worked waits in memory.
+  bool SavingFails() const;
 
   // What the player should be told about the file as it was found, if anything.
   const std::optional<std::string>& Notice() const;
