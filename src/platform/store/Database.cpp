@@ -1,5 +1,7 @@
 #include "platform/store/Database.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
