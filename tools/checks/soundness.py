@@ -170,6 +170,9 @@ VALUES = {
     "living days": ({"SDKBundle_AD_BEHAVIOR_PROFILE": profile(days=1e308)}, ["wait 61"], None),
     "score": ({"SDKBundle_AD_BEHAVIOR_PROFILE": profile(score=1e300)}, ["wait 61"], None),
     "moment": ({"SDKBundle_AD_BEHAVIOR_PROFILE": profile(ticks=1e300)}, ["wait 61"], None),
+    "pending event": ({"QEL_LTV_PENDING_EVENTS": json.dumps(
+        {"Events": [{"EventName": "ltv", "TotalLtv": 1e300, "SchemaVersion": 1e300, "RequiredPlatforms": -1e300}]},
+        separators=(",", ":"))}, ["wait 61"], None),
 }
 
 
