@@ -26,12 +26,6 @@ class DamagedValuesTest : public GameTest {
   static bool IsLong(const std::string& text) {
     return std::regex_search(text, std::regex("[0-9]{7,}|[0-9][eE][-+]?[0-9]"));
   }
-
-  void TapThroughChest() {
-    for (int tap = 0; tap < 8 && IsOpen("ChestWindow"); ++tap) {
-      Run(IsOpen("ManagerShowWindow") ? "tap Btn_great\n wait 0.5" : "tap Win_ChestWindow/btnClose\n wait 3");
-    }
-  }
 };
 
 TEST_F(DamagedValuesTest, AChestShownAgainWithADamagedCountShowsItInRange) {

@@ -39,6 +39,14 @@ class GameTest : public testing::Test {
     Run("wait 0.5");
   }
 
+  // Taps until the chest window has closed, past the cards that it shows for the first time.
+  void TapThroughChest() {
+    for (int tap = 0; tap < 8 && IsOpen("ChestWindow"); ++tap) {
+      Run(IsOpen("ManagerShowWindow") ? "tap Btn_great\n wait 0.5" : "tap Win_ChestWindow/btnClose\n wait 3");
+    }
+    EXPECT_FALSE(IsOpen("ChestWindow"));
+  }
+
   bool WaitUntil(const std::function<bool()>& condition, double seconds) {
     return driver.Game().WaitUntil(condition, seconds);
   }

@@ -82,15 +82,6 @@ class KeptProgressTest : public GameTest {
     EXPECT_THAT(lastFrames, testing::Contains(kept));
   }
 
-  // Taps until the chest window has closed, past the cards that it shows for the first time.
-  void TapThroughChest() {
-    for (int tap = 0; tap < 8 && IsOpen("ChestWindow"); ++tap) {
-      Run("tap Win_ChestWindow/btnClose\n wait 3");
-      if (IsOpen("ManagerShowWindow")) Run("tap Btn_great\n wait 0.5");
-    }
-    EXPECT_FALSE(IsOpen("ChestWindow"));
-  }
-
   // Every piece that the cards have ever taken: the one that unlocked each, those spent on levels, and those held.
   static int PiecesEverGiven() {
     int pieces = 0;
